@@ -9,7 +9,10 @@
 #include "bench_harness.h"
 #include "core/app/app_state.h"
 #include "design_generator.h"
+#include "io/byte_stream.h"
+#include "io/design_body.h"
 #include "io/design_files.h"
+#include "io/snapshot_files.h"
 #include "io/undo_ring.h"
 #include "quiet_messages.h"
 #include "undo_folder.h"
@@ -123,6 +126,22 @@ void StoreUndoRow(BenchRun& run) {
 }
 BENCH_ROW("undo: store one step", StoreUndoRow);
 
+// The same once the ring has gone round: every step writes over a slot file of about its size.
+void StoreUndoFullRingRow(BenchRun& run) {
+    QuietMessages quiet;
+    GeneratedDesign design(kDesignObjects);
+    UndoFolder undo(design);
+    for (int step = 0; step <= g_App.undoLevels; ++step) {
+        StoreUndoState("Move");
+    }
+    run.Time([&] { StoreUndoState("Move"); });
+    if (!QuietMessages::LastText().empty()) {
+        run.Fail(QuietMessages::LastText());
+    }
+    run.Note("one step of the 5,000-object design, the ring full");
+}
+BENCH_ROW("undo: store one step, ring full", StoreUndoFullRingRow);
+
 void UndoRedoRow(BenchRun& run) {
     QuietMessages quiet;
     GeneratedDesign design(kDesignObjects);
@@ -139,5 +158,93 @@ void UndoRedoRow(BenchRun& run) {
     run.Note("one undo and its redo");
 }
 BENCH_ROW("undo: undo and redo one step", UndoRedoRow);
+
+// The stages of a step, each timed alone: the design encoded into the memory buffer, the
+// snapshot's file written, the recovery copy, and on the way back the snapshot read into the
+// design and the refresh that follows it.
+void UndoEncodeStageRow(BenchRun& run) {
+    GeneratedDesign design(kDesignObjects);
+    // As a step does, into a block kept from one step to the next.
+    BeginWriteBuffer();
+    WriteDesignBody();
+    const int32_t capacity = g_Stream.Position + g_Stream.Position / 8;
+    ReleaseReadBuffer();
+    std::vector<uint8_t> block((size_t)capacity);
+    run.Time([&] {
+        BeginWriteBufferInto(block.data(), capacity);
+        WriteDesignBody();
+        ReleaseReadBuffer();
+    });
+    run.Note("stage of a step: the design encoded in memory");
+}
+BENCH_ROW("undo: stage, encode", UndoEncodeStageRow);
+
+void UndoWriteStageRow(BenchRun& run) {
+    QuietMessages quiet;
+    GeneratedDesign design(kDesignObjects);
+    UndoFolder undo(design);
+    const std::string path = design.Folder() + "\\Undo\\stage.dat";
+    run.Time([&] {
+        if (!SaveUndoFile(path.c_str())) {
+            run.Fail("the snapshot was not written");
+        }
+    });
+    DeleteFileA(path.c_str());
+    run.Note("stage of a step: the snapshot written with its recovery copy");
+}
+BENCH_ROW("undo: stage, snapshot file", UndoWriteStageRow);
+
+void UndoWriteInPlaceStageRow(BenchRun& run) {
+    QuietMessages quiet;
+    GeneratedDesign design(kDesignObjects);
+    UndoFolder undo(design);
+    const std::string path = design.Folder() + "\\Undo\\stage.dat";
+    SaveUndoFile(path.c_str());
+    const std::vector<char> bytes = ReadWhole(path);
+    run.Time([&] {
+        if (!WriteBytesOverFile(path.c_str(), bytes.data(), (int32_t)bytes.size())) {
+            run.Fail("the bytes were not written");
+        }
+    });
+    DeleteFileA(path.c_str());
+    run.Note("stage of a step: one snapshot's bytes written over its file");
+}
+BENCH_ROW("undo: stage, write in place", UndoWriteInPlaceStageRow);
+
+void UndoRecoveryStageRow(BenchRun& run) {
+    QuietMessages quiet;
+    GeneratedDesign design(kDesignObjects);
+    UndoFolder undo(design);
+    const std::string path = design.Folder() + "\\Undo\\stage.dat";
+    SaveUndoFile(path.c_str());
+    run.Time([&] { UpdateRecoveryCopy(path.c_str()); });
+    DeleteFileA(path.c_str());
+    run.Note("stage of a step: the recovery copy alone");
+}
+BENCH_ROW("undo: stage, recovery copy", UndoRecoveryStageRow);
+
+void UndoReadStageRow(BenchRun& run) {
+    QuietMessages quiet;
+    GeneratedDesign design(kDesignObjects);
+    UndoFolder undo(design);
+    const std::string path = design.Folder() + "\\Undo\\stage.dat";
+    SaveUndoFile(path.c_str());
+    run.Time([&] {
+        if (!ReadSnapshotIntoDesign(path.c_str(), true)) {
+            run.Fail("the snapshot was not read");
+        }
+    });
+    DeleteFileA(path.c_str());
+    run.Note("stage of an undo: the snapshot read into the design");
+}
+BENCH_ROW("undo: stage, read", UndoReadStageRow);
+
+void UndoRefreshStageRow(BenchRun& run) {
+    QuietMessages quiet;
+    GeneratedDesign design(kDesignObjects);
+    run.Time([&] { RefreshAfterSnapshot(false); });
+    run.Note("stage of an undo: the refresh after the snapshot was read");
+}
+BENCH_ROW("undo: stage, refresh", UndoRefreshStageRow);
 
 } // namespace

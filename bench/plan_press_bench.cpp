@@ -265,6 +265,79 @@ void MultigonDragFrameRow(BenchRun& run) {
 }
 BENCH_ROW("tools: multigon drag frame", MultigonDragFrameRow);
 
+// The stages of a tool frame over the 10,000 objects with 100 selected, each timed alone, with a
+// rubber band across the view as the feedback: the presentation buffer restored after a frame (the
+// band's areas copied back), and a frame shown (the areas that differ from the kept plan found and
+// copied to the window).
+void DrawRubberBand(HWND view, int step) {
+    HDC dc = GetPlanDC(view);
+    MoveToEx(dc, 100 + step, 100, nullptr);
+    LineTo(dc, 1500 - step, 100);
+    LineTo(dc, 1500 - step, 1100);
+    LineTo(dc, 100 + step, 1100);
+    LineTo(dc, 100 + step, 100);
+    ReleasePlanDC(view, dc);
+}
+
+void FeedbackRestoreStageRow(BenchRun& run) {
+    PressBenchDesign design;
+    if (!design.View() || !g_PlanView.presentationDC) {
+        run.Fail("no view or feedback buffer");
+        return;
+    }
+    int step = 0;
+    run.Time(
+        [&] {
+            RestoreFeedbackBuffer();
+            step = (step + 7) % 200;
+            DrawRubberBand(design.View(), step);
+            FlushPlanBackBuffer();
+            GdiFlush();
+        },
+        [&] {
+            RestoreFeedbackBuffer();
+            GdiFlush();
+        });
+    run.Note("stage of a tool frame: the clean plan and its highlights back, 1600x1200");
+}
+BENCH_ROW("tools: frame stage, restore", FeedbackRestoreStageRow);
+
+void FeedbackPresentStageRow(BenchRun& run) {
+    PressBenchDesign design;
+    if (!design.View() || !g_PlanView.presentationDC) {
+        run.Fail("no view or feedback buffer");
+        return;
+    }
+    int step = 0;
+    run.Time(
+        [&] {
+            RestoreFeedbackBuffer();
+            step = (step + 7) % 200;
+            DrawRubberBand(design.View(), step);
+            GdiFlush();
+        },
+        [&] {
+            FlushPlanBackBuffer();
+            GdiFlush();
+        });
+    run.Note("stage of a tool frame: the frame shown in the window, 1600x1200");
+}
+BENCH_ROW("tools: frame stage, present", FeedbackPresentStageRow);
+
+void SnapStageRow(BenchRun& run) {
+    PressBenchDesign design;
+    g_App.currentToolId = kLengthDimensionTool;
+    int step = 0;
+    run.Time([&] {
+        step = (step + 13) % 400;
+        float p[3] = {};
+        SnapCursorToPlan(300 + step, 200 + step / 2, &p[0], &p[1], &p[2], 1, nullptr, 1);
+    });
+    g_App.currentToolId = kNoTool;
+    run.Note("stage of the dimension step frame: the cursor snapped among 10,000 objects");
+}
+BENCH_ROW("tools: frame stage, snap", SnapStageRow);
+
 // The first selected object of the design and the middle of its extent, where a press lands.
 PlanObject* FirstSelected(Document& doc, float* middle) {
     for (PlanObject* obj = doc.firstLayer->FirstObject; obj; obj = obj->Next) {

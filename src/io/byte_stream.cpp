@@ -21,16 +21,6 @@ namespace {
 
 bool g_diskFull = false;
 
-// One write of `count` bytes to a file; false when not all of them were written.
-bool WriteToFile(HANDLE file, const void* bytes, int32_t count) {
-    DWORD done = 0;
-    if (g_diskFull) {
-        WriteFile(file, bytes, (DWORD)(count / 2), &done, nullptr);
-        return false;
-    }
-    return WriteFile(file, bytes, (DWORD)count, &done, nullptr) && done == (DWORD)count;
-}
-
 bool FileOffsets(HANDLE file, int64_t* offset, int64_t* size) {
     LARGE_INTEGER zero = {};
     LARGE_INTEGER current = {};
@@ -42,6 +32,36 @@ bool FileOffsets(HANDLE file, int64_t* offset, int64_t* size) {
     *offset = current.QuadPart;
     *size = total.QuadPart;
     return true;
+}
+
+// One write of `count` bytes to a file at its file pointer; false when not all of them were
+// written. On a full disk only a write that needs more room fails: one over bytes the file holds
+// already reuses their room.
+bool WriteToFile(HANDLE file, const void* bytes, int32_t count) {
+    DWORD done = 0;
+    int64_t offset = 0;
+    int64_t size = 0;
+    if (g_diskFull && (!FileOffsets(file, &offset, &size) || offset + count > size)) {
+        WriteFile(file, bytes, (DWORD)(count / 2), &done, nullptr);
+        return false;
+    }
+    return WriteFile(file, bytes, (DWORD)count, &done, nullptr) && done == (DWORD)count;
+}
+
+bool MoveFilePointer(HANDLE file, int64_t offset) {
+    LARGE_INTEGER to = {};
+    to.QuadPart = offset;
+    return SetFilePointerEx(file, to, nullptr, FILE_BEGIN) != 0;
+}
+
+// The file's end put at `size` bytes.
+bool CutFile(HANDLE file, int64_t size) {
+    return MoveFilePointer(file, size) && SetEndOfFile(file);
+}
+
+// `count` bytes written at `offset`.
+bool WriteToFileAt(HANDLE file, int64_t offset, const uint8_t* bytes, int64_t count) {
+    return count <= 0 || (MoveFilePointer(file, offset) && WriteToFile(file, bytes, (int32_t)count));
 }
 
 // Frees the buffer unless it is lent by the writer's caller.
@@ -136,8 +156,13 @@ uint8_t* BufferRoom(int32_t count) {
 
 void WriteBigEndian(uint32_t value, int width) {
     if (uint8_t* room = BufferRoom(width)) {
-        for (int i = 0; i < width; i++) {
-            room[i] = (uint8_t)(value >> (8 * (width - 1 - i)));
+        if (width == 4) {
+            const uint32_t swapped = SwapBytes32(value);
+            memcpy(room, &swapped, 4);
+        } else {
+            for (int i = 0; i < width; i++) {
+                room[i] = (uint8_t)(value >> (8 * (width - 1 - i)));
+            }
         }
         return;
     }
@@ -186,14 +211,65 @@ bool FlushWriteBuffer(HANDLE file) {
     return written;
 }
 
+bool WriteBytesOverFile(const char* path, const void* bytes, int32_t count) {
+    if (!path || !path[0] || count < 0 || (count > 0 && !bytes)) {
+        return false;
+    }
+    HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    const bool existed = GetLastError() == ERROR_ALREADY_EXISTS;
+    LARGE_INTEGER size = {};
+    bool written = GetFileSizeEx(file, &size) != 0;
+    const int64_t old = written ? size.QuadPart : 0;
+    const uint8_t* content = static_cast<const uint8_t*>(bytes);
+    if (written && count > old) {
+        // The part beyond the old end first: a disk too full for it fails the write before any
+        // byte of the old content changed, and the file is cut back to what it held.
+        written = WriteToFileAt(file, old, content + old, count - old);
+        if (!written) {
+            CutFile(file, old);
+        }
+    }
+    written = written && WriteToFileAt(file, 0, content, count < old ? count : old);
+    written = written && (count >= old || CutFile(file, count));
+    written = CloseHandle(file) && written;
+    if (!written && !existed) {
+        DeleteFileA(path);
+    }
+    return written;
+}
+
+bool WriteBufferOverFile(const char* path) {
+    const ByteStream& s = g_Stream;
+    return s.Buffered && !s.WriteFailed && WriteBytesOverFile(path, s.Buffer, s.Buffer ? s.Position : 0);
+}
+
+void DropWriteBuffer() {
+    ReleaseReadBuffer();
+    g_Stream.Capacity = 0;
+}
+
 bool LoadFileIntoBuffer(HANDLE file) {
+    return LoadFileIntoBlock(file, nullptr, 0);
+}
+
+bool LoadFileIntoBlock(HANDLE file, uint8_t* block, int32_t capacity) {
     ByteStream& s = g_Stream;
     DropBuffer();
     s.Buffered = true;
     s.Position = 0;
     s.Size = GetFileSize16(file);
-    // A file of 2 GiB or more is no design; it is read through the handle and found damaged.
-    s.Buffer = s.Size < INT32_MAX ? static_cast<uint8_t*>(AllocRecord((size_t)s.Size + 1, "StreamBuffer")) : nullptr;
+    if (block && s.Size < capacity) {
+        s.Buffer = block;
+        s.BufferLent = true;
+    } else if (s.Size < INT32_MAX) {
+        s.Buffer = static_cast<uint8_t*>(AllocRecord((size_t)s.Size + 1, "StreamBuffer"));
+    } else {
+        // A file of 2 GiB or more is no design; it is read through the handle and found damaged.
+        s.Buffer = nullptr;
+    }
     DWORD done = 0;
     if (s.Buffer && s.Size > 0 && (!ReadFile(file, s.Buffer, (DWORD)s.Size, &done, nullptr) || done != (DWORD)s.Size)) {
         // Whatever could not be read is taken as the end of the file.
@@ -216,7 +292,7 @@ void ReleaseReadBuffer() {
     s.Size = 0;
 }
 
-FileReadScope::FileReadScope(const char* path)
+FileReadScope::FileReadScope(const char* path, uint8_t* block, int32_t capacity)
     : file_(path ? CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr)
                  : INVALID_HANDLE_VALUE) {
     if (file_ == INVALID_HANDLE_VALUE) {
@@ -224,7 +300,10 @@ FileReadScope::FileReadScope(const char* path)
     }
     g_Stream.EndOfData = false;
     g_Stream.FileHandle = file_;
-    LoadFileIntoBuffer(file_);
+    LoadFileIntoBlock(file_, block, capacity);
+    if (block && g_Stream.Buffered && g_Stream.Buffer == block) {
+        blockBytes_ = g_Stream.Size;
+    }
 }
 
 void FileReadScope::Close() {
@@ -412,26 +491,60 @@ uint8_t* TakeWriteRoom(int32_t count) {
     return count > 0 ? BufferRoom(count) : nullptr;
 }
 
+namespace {
+
+// A typed value of `Width` bytes (2 or 4) stored in place in the write buffer when it has room:
+// the stream's fields are read once, before the bytes are stored.
+template <int Width> bool StoreBigEndian(uint32_t value) {
+    ByteStream& s = g_Stream;
+    const int32_t position = s.Position;
+    uint8_t* buffer = s.Buffer;
+    if (!s.Buffered || !buffer || s.WriteFailed || s.Capacity - position < Width) {
+        return false;
+    }
+    s.Position = position + Width;
+    if (Width == 4) {
+        const uint32_t swapped = SwapBytes32(value);
+        memcpy(buffer + position, &swapped, 4);
+    } else {
+        buffer[position] = (uint8_t)(value >> 8);
+        buffer[position + 1] = (uint8_t)value;
+    }
+    return true;
+}
+
+} // namespace
+
 void StreamWriteInt16(int32_t value) {
-    WriteBigEndian((uint32_t)value & 0xFFFFu, 2);
+    if (!StoreBigEndian<2>((uint32_t)value & 0xFFFFu)) {
+        WriteBigEndian((uint32_t)value & 0xFFFFu, 2);
+    }
 }
 
 void StreamWriteUInt16(uint32_t value) {
-    WriteBigEndian(value & 0xFFFFu, 2);
+    if (!StoreBigEndian<2>(value & 0xFFFFu)) {
+        WriteBigEndian(value & 0xFFFFu, 2);
+    }
 }
 
 void StreamWriteInt32(int32_t value) {
-    WriteBigEndian((uint32_t)value, 4);
+    if (!StoreBigEndian<4>((uint32_t)value)) {
+        WriteBigEndian((uint32_t)value, 4);
+    }
 }
 
 void StreamWriteUInt32(uint32_t value) {
-    WriteBigEndian(value, 4);
+    if (!StoreBigEndian<4>(value)) {
+        WriteBigEndian(value, 4);
+    }
 }
 
 void StreamWriteFloat(float value) {
     uint32_t bits;
     memcpy(&bits, &value, 4);
-    WriteBigEndian(bits, 4);
+    if (!StoreBigEndian<4>(bits)) {
+        WriteBigEndian(bits, 4);
+    }
 }
 
 void StreamWriteUInt8(uint8_t value) {
@@ -492,13 +605,30 @@ float SwapFloatBytes(uint32_t stored) {
 
 namespace {
 
+// The next `count` bytes of loaded content, passed over; null when the stream does not read from
+// a buffer or fewer are left (StreamRead then takes the read and its failure). A large design
+// reads millions of values: each is taken in place instead of through a copy of a few bytes.
+const uint8_t* TakeReadBytes(int32_t count) {
+    ByteStream& s = g_Stream;
+    const int32_t position = s.Position;
+    const uint8_t* buffer = s.Buffer;
+    if (!s.Buffered || !buffer || s.Size - position < count) {
+        return nullptr;
+    }
+    s.Position = position + count;
+    return buffer + position;
+}
+
 // Reads `Stored` big-endian bytes into `target` in machine order; a failed read leaves it alone.
 template <typename Target, typename Stored> Target ReadSwapped(Target* target, Stored (*swap)(Stored)) {
     if (!target) {
         return 0;
     }
     Stored stored;
-    if (StreamRead(&stored, sizeof stored)) {
+    if (const uint8_t* bytes = TakeReadBytes(sizeof stored)) {
+        memcpy(&stored, bytes, sizeof stored);
+        *target = (Target)swap(stored);
+    } else if (StreamRead(&stored, sizeof stored)) {
         *target = (Target)swap(stored);
     }
     return *target;
@@ -527,7 +657,10 @@ float StreamReadFloat(float* target) {
         return 0;
     }
     uint32_t stored;
-    if (StreamRead(&stored, 4)) {
+    if (const uint8_t* bytes = TakeReadBytes(4)) {
+        memcpy(&stored, bytes, 4);
+        *target = SwapFloatBytes(stored);
+    } else if (StreamRead(&stored, 4)) {
         *target = SwapFloatBytes(stored);
     }
     return *target;
@@ -537,7 +670,11 @@ int32_t StreamReadUInt8(uint8_t* target) {
     if (!target) {
         return 0;
     }
-    StreamRead(target, 1);
+    if (const uint8_t* bytes = TakeReadBytes(1)) {
+        *target = *bytes;
+    } else {
+        StreamRead(target, 1);
+    }
     return *target;
 }
 

@@ -55,9 +55,28 @@ void BeginWriteBufferInto(uint8_t* block, int32_t capacity);
 // then short); callers that cannot report a failure may ignore the result.
 bool FlushWriteBuffer(HANDLE file);
 
+// Writes `count` bytes over the file at `path`, made when missing, and ends the file after them.
+// The file is written in place: no new file replaces it and it is not truncated first, which both
+// make the file system write out at once what a later step overwrites anyway. A file that grows
+// gets its new part first, so that a full disk fails the write while the old content is still
+// whole (the file is then cut back to it). False when the file cannot be opened or a write
+// failed; a file made by the call is then deleted.
+bool WriteBytesOverFile(const char* path, const void* bytes, int32_t count);
+
+// WriteBytesOverFile with the buffered bytes, which stay buffered, so that the same bytes can go
+// to another file after it. False also when a write was dropped on the way into the buffer.
+bool WriteBufferOverFile(const char* path);
+
+// Frees the write buffer unwritten and returns to unbuffered transfers.
+void DropWriteBuffer();
+
 // Reads the whole open file into a new buffer that later reads come from. False when the buffer
 // cannot be allocated or the file cannot be read whole; reads then come from the file handle.
 bool LoadFileIntoBuffer(HANDLE file);
+// The same into the caller's `block` of `capacity` bytes, which the stream never frees, when the
+// file is smaller than it: a reader of many files of about one size keeps one block whose pages
+// stay mapped. A larger file goes to a new buffer as in LoadFileIntoBuffer.
+bool LoadFileIntoBlock(HANDLE file, uint8_t* block, int32_t capacity);
 
 // Frees the read buffer and returns to unbuffered transfers.
 void ReleaseReadBuffer();
@@ -67,9 +86,12 @@ void ReleaseReadBuffer();
 // LoadFileIntoBuffer). Close, or leaving the scope on any path, releases the buffer, closes the
 // file and clears FileHandle and EndOfData. A null path or a file that cannot be opened leaves
 // the stream untouched and Opened() false.
+//
+// Given a `block` of `capacity` bytes, the file is loaded into it when it fits (LoadFileIntoBlock);
+// BlockBytes then tells how many bytes of the file the block holds, and they stay there after Close.
 class FileReadScope {
 public:
-    explicit FileReadScope(const char* path);
+    explicit FileReadScope(const char* path, uint8_t* block = nullptr, int32_t capacity = 0);
     ~FileReadScope() { Close(); }
     FileReadScope(const FileReadScope&) = delete;
     FileReadScope& operator=(const FileReadScope&) = delete;
@@ -77,9 +99,12 @@ public:
     bool Opened() const { return file_ != INVALID_HANDLE_VALUE; }
     // Ends the read now (before a message is shown, say); later calls do nothing.
     void Close();
+    // Bytes of the file loaded into the caller's block; -1 when it was not loaded there.
+    int32_t BlockBytes() const { return blockBytes_; }
 
 private:
     HANDLE file_;
+    int32_t blockBytes_ = -1;
 };
 
 // Points the stream at a memory block of `size` bytes that the caller keeps owning: later reads
@@ -88,8 +113,9 @@ private:
 void BeginMemoryBlockRead(const void* block, int32_t size);
 void EndMemoryBlockRead();
 
-// Tests: while set, every write to a file through the stream stores only part of its bytes and
-// fails, as a write to a full disk does.
+// Tests: while set, every write to a file through the stream that needs more room on the disk
+// (that reaches past the file's end) stores only part of its bytes and fails, as a write to a
+// full disk does; a write over bytes the file already holds succeeds.
 void SimulateFullDisk(bool full);
 
 // Frees the private clipboard content (program exit, tests).

@@ -168,6 +168,21 @@ bool WriteStreamToFileSafely(const char* path, void (*writeContent)(), int32_t e
     return written;
 }
 
+bool WriteStreamToWorkFiles(const char* path, const char* copyPath, void (*writeContent)(), uint8_t* block,
+                            int32_t capacity) {
+    if (!path || !path[0]) {
+        return false;
+    }
+    BeginWriteBufferInto(block, capacity);
+    writeContent();
+    const bool written = WriteBufferOverFile(path);
+    if (written && copyPath && copyPath[0]) {
+        WriteBufferOverFile(copyPath);
+    }
+    DropWriteBuffer();
+    return written;
+}
+
 bool WriteStreamToFileOrWarn(const char* path, void (*writeContent)()) {
     if (!path || !path[0] || TargetIsProtected(path) || !WriteStreamToFileSafely(path, writeContent)) {
         ShowSaveErrorMessage();

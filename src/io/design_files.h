@@ -18,6 +18,16 @@ bool SaveDesignFile(const char* path);
 // the size the stream's buffer is made for at once (BeginWriteBuffer).
 bool WriteStreamToFileSafely(const char* path, void (*writeContent)(), int32_t expectedBytes = 0);
 
+// For the files the program keeps for itself while it runs (undo snapshots): the content is
+// written once into the stream's buffer, starting in the caller's `block` of `capacity` bytes
+// (BeginWriteBufferInto; null for none), and from there over `path` and, once `path` holds it
+// whole, over `copyPath` (when given), each in place (WriteBytesOverFile). The files are not
+// forced to the disk: they outlive a crash of the program, which is what they are kept for. The
+// result is that of `path`; a write that fails for want of room leaves the file it was meant for
+// as it was.
+bool WriteStreamToWorkFiles(const char* path, const char* copyPath, void (*writeContent)(), uint8_t* block,
+                            int32_t capacity);
+
 // The same for a file the user chose: a read-only target or any failure shows the "File Save
 // Error" message (task-modal) and returns false.
 bool WriteStreamToFileOrWarn(const char* path, void (*writeContent)());

@@ -106,7 +106,7 @@ PlanObject* OpenCabinetGroup(PlanObject* last) {
 }
 
 PlanObject* ReadRunObject(ObjectRun* run, Layer* layer) {
-    PlanObject* obj = ReadPlanObject(layer, run->openGroup == nullptr);
+    PlanObject* obj = ReadPlanObjectToFloorEnd(layer, run->openGroup == nullptr, &run->floorEnd);
     if (!obj) {
         return nullptr;
     }
@@ -130,6 +130,9 @@ bool ReadGroupTag(int16_t tag, ObjectRun* run, bool dropProtected) {
     case kGroupEndTag:
     case kCabinetGroupEndTag:
         if (run->openGroup && dropProtected && tag == kGroupEndTag && run->openGroup->GroupCode != 0) {
+            if (run->floorEnd == run->openGroup) {
+                run->floorEnd = run->openGroup->Prev;
+            }
             DeletePlanObject(run->openGroup);
             run->last = nullptr;
         } else if (run->openGroup) {

@@ -119,6 +119,7 @@ PlanObject* OpenCabinetGroup(PlanObject* last);
 struct ObjectRun {
     PlanObject* last;        // the object read last
     PlanObject* openGroup;   // the group whose members are being read; null between groups
+    PlanObject* floorEnd;    // the object the run linked to a floor last (ReadPlanObjectToFloorEnd)
 };
 
 // Reads an object record (its tag already read) onto `layer`: linked to it, or as the open group's

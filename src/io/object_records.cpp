@@ -503,7 +503,27 @@ void ReadPointList(PlanObject* obj) {
 
 namespace {
 
-PlanObject* ReadPlanObjectRecord(Layer* layer, bool link) {
+// Links an object that was read to the end of its floor. `floorEnd`, when given, is the object
+// the read linked last: while it is still the floor's last object the new one goes after it at
+// once, instead of after a walk along the whole floor (which, object after object, made reading
+// a design take time in the square of its objects).
+void LinkAtFloorEnd(PlanObject* obj, Layer* layer, PlanObject** floorEnd) {
+    PlanObject* last = floorEnd && layer->FirstObject ? *floorEnd : nullptr;
+    if (last && last != obj && !last->Next && !last->Parent && last->Layer == layer) {
+        obj->Layer = layer;
+        obj->Parent = nullptr;
+        obj->Prev = last;
+        obj->Next = nullptr;
+        last->Next = obj;
+    } else {
+        AddObjectToLayer(obj, layer);
+    }
+    if (floorEnd) {
+        *floorEnd = obj;
+    }
+}
+
+PlanObject* ReadPlanObjectRecord(Layer* layer, bool link, PlanObject** floorEnd) {
     PlanObject* obj = CreateObjectToRead(nullptr, layer);
     if (!obj) {
         return nullptr;
@@ -528,12 +548,19 @@ PlanObject* ReadPlanObjectRecord(Layer* layer, bool link) {
         obj->PlantInfo = CreatePlantInfoById(obj->FirstPoint->Material);
     }
     if (link && obj->Kind != ObjectKind::Dormer) {
-        AddObjectToLayer(obj, layer);
+        LinkAtFloorEnd(obj, layer, floorEnd);
     }
+    // An object dropped after it was linked takes its place at the floor's end with it.
+    auto drop = [floorEnd](PlanObject* dropped) {
+        if (floorEnd && *floorEnd == dropped) {
+            *floorEnd = dropped->Prev;
+        }
+        DropObject(dropped);
+    };
     UpdateObjectBoundsAll(obj);
     ReadKindExtras(obj, layer);
     if (StreamDamaged()) {
-        DropObject(obj);
+        drop(obj);
         return nullptr;
     }
     if (plant && obj->Subkind == kSubkindCustomPlant && v >= 10750 && obj->KindData) {
@@ -552,11 +579,11 @@ PlanObject* ReadPlanObjectRecord(Layer* layer, bool link) {
         RegenerateReadObject(obj, layer, v);
     }
     if (IsRejectedObject(obj, v)) {
-        DropObject(obj);
+        drop(obj);
         return nullptr;
     }
     if (!IsObjectInRange(obj)) {
-        DropObject(obj);
+        drop(obj);
         return nullptr;
     }
     return obj;
@@ -577,12 +604,16 @@ bool IsObjectInRange(const PlanObject* obj) {
 }
 
 PlanObject* ReadPlanObject(Layer* layer, bool link) {
+    return ReadPlanObjectToFloorEnd(layer, link, nullptr);
+}
+
+PlanObject* ReadPlanObjectToFloorEnd(Layer* layer, bool link, PlanObject** floorEnd) {
     if (StreamDamaged()) {
         return nullptr;
     }
     // The object's own points count as taken serials before it joins a floor.
     BeginObjectSerialRead();
-    PlanObject* obj = ReadPlanObjectRecord(layer, link);
+    PlanObject* obj = ReadPlanObjectRecord(layer, link, floorEnd);
     EndObjectSerialRead();
     return obj;
 }

@@ -29,6 +29,10 @@ constexpr int32_t kMaxTextFieldLength = 1 << 20;
 // (out-of-range or missing points, obsolete kinds, clipboard rules). The read modes of
 // stream_modes.h apply.
 PlanObject* ReadPlanObject(Layer* layer, bool link);
+// The same for a reader that appends many objects to a floor: `floorEnd` is the object it linked
+// last (null at first), kept up to date; while it is still the floor's last object the next one
+// is linked after it without a walk along the floor.
+PlanObject* ReadPlanObjectToFloorEnd(Layer* layer, bool link, PlanObject** floorEnd);
 
 // False for an object a read rejects as out of range: one that is no group and has no points, or
 // has a point whose X, Height or Y is beyond a million units either way or not a number.

@@ -4,7 +4,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "core/app/app_state.h"
 #include "core/edits/command_walkers.h"
@@ -35,6 +37,33 @@ namespace {
 
 constexpr int32_t kMaxStoredPath = MAX_PATH - 1;
 
+// Bytes of the last snapshot written. The next one is about as large.
+int32_t g_lastSnapshotBytes = 0;
+
+// The block every snapshot is encoded into, kept from one step to the next: a block made anew
+// for each step (or grown by steps that each copy what was written) costs more to map in than the
+// encoding itself. Scratch outside the design's records, it lives as long as the program.
+uint8_t* g_snapshotBlock = nullptr;
+int32_t g_snapshotBlockSize = 0;
+
+// Bytes of the snapshot the last read loaded into the block and that are still there; -1 when
+// the block holds no snapshot read whole.
+int32_t g_readSnapshotBytes = -1;
+
+// The block made large enough for the next snapshot, about as large as the last one.
+void KeepSnapshotBlock() {
+    const int64_t wanted = std::min<int64_t>((int64_t)g_lastSnapshotBytes + g_lastSnapshotBytes / 8, INT32_MAX);
+    if (wanted <= g_snapshotBlockSize) {
+        return;
+    }
+    if (g_snapshotBlock) {
+        VirtualFree(g_snapshotBlock, 0, MEM_RELEASE);
+    }
+    // A little beyond the last snapshot, so that a design that grows by a few objects keeps it.
+    g_snapshotBlock = static_cast<uint8_t*>(VirtualAlloc(nullptr, (SIZE_T)wanted, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    g_snapshotBlockSize = g_snapshotBlock ? (int32_t)wanted : 0;
+}
+
 void WriteSnapshotContent() {
     const Document* doc = g_App.currentDocument;
     const char* path = doc && doc->path ? doc->path : "";
@@ -42,6 +71,7 @@ void WriteSnapshotContent() {
     StreamWriteInt32(length);
     StreamWrite(path, length);
     WriteDesignBody();
+    g_lastSnapshotBytes = g_Stream.Position;
 }
 
 // The path a snapshot carries; a longer one than a path can be is kept to its first 259 bytes.
@@ -72,6 +102,14 @@ bool ReadSnapshotBody(char* name) {
     return read;
 }
 
+// The snapshot's bytes written over the current design's recovery file; a copy that fails for
+// want of room leaves the last recovery file as it was.
+void WriteRecoveryCopy(const uint8_t* bytes, int32_t count) {
+    char recovery[MAX_PATH];
+    if (RecoveryFilePath(g_App.currentDocument, recovery, sizeof recovery)) {
+        WriteBytesOverFile(recovery, bytes, count);
+    }
+}
 
 } // namespace
 
@@ -82,10 +120,18 @@ bool SaveUndoFile(const char* path) {
     }
     // A step stored while the elevation view lends its annotation layer still holds every floor.
     FloorsInPlaceScope floors;
+    // The recovery copy is written from the same bytes, and only after the snapshot was written
+    // whole.
+    char recovery[MAX_PATH];
+    if (!RecoveryFilePath(g_App.currentDocument, recovery, sizeof recovery)) {
+        recovery[0] = '\0';
+    }
     bool written;
     {
         WaitCursor wait;
-        written = WriteStreamToFileSafely(path, WriteSnapshotContent);
+        KeepSnapshotBlock();
+        g_readSnapshotBytes = -1;
+        written = WriteStreamToWorkFiles(path, recovery, WriteSnapshotContent, g_snapshotBlock, g_snapshotBlockSize);
     }
     if (!written) {
         ShowMessageBox(
@@ -95,26 +141,31 @@ bool SaveUndoFile(const char* path) {
         g_App.undoDisabled = 1;
         return false;
     }
-    // Only a snapshot written whole becomes the recovery copy.
-    UpdateRecoveryCopy(path);
     return true;
 }
 
 void UpdateRecoveryCopy(const char* path) {
-    char recovery[MAX_PATH];
-    char copy[MAX_PATH];
-    if (!path || !RecoveryFilePath(g_App.currentDocument, recovery, sizeof recovery) ||
-        lstrlenA(recovery) + 4 >= MAX_PATH) {
+    if (!path) {
         return;
     }
-    lstrcpynA(copy, recovery, MAX_PATH);
-    lstrcpyA(copy + lstrlenA(copy) - 4, ".tmp");
-    // A copy cut short by a full disk must not replace the last good recovery file.
-    if (CopyFileA(path, copy, FALSE) &&
-        MoveFileExA(copy, recovery, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
         return;
     }
-    DeleteFileA(copy);
+    LARGE_INTEGER size = {};
+    std::vector<uint8_t> bytes;
+    DWORD read = 0;
+    bool whole = GetFileSizeEx(file, &size) && size.QuadPart < INT32_MAX;
+    if (whole) {
+        bytes.resize((size_t)size.QuadPart);
+        whole = bytes.empty() || (ReadFile(file, bytes.data(), (DWORD)bytes.size(), &read, nullptr) &&
+                                  read == (DWORD)bytes.size());
+    }
+    CloseHandle(file);
+    // Only a snapshot read whole is copied.
+    if (whole) {
+        WriteRecoveryCopy(bytes.data(), (int32_t)bytes.size());
+    }
 }
 
 bool ReadSnapshotIntoDesign(const char* path, bool keepZoom) {
@@ -122,7 +173,8 @@ bool ReadSnapshotIntoDesign(const char* path, bool keepZoom) {
     if (!doc || !path) {
         return false;
     }
-    FileReadScope fileRead(path);
+    g_readSnapshotBytes = -1;
+    FileReadScope fileRead(path, g_snapshotBlock, g_snapshotBlockSize);
     if (!fileRead.Opened()) {
         return false;
     }
@@ -148,6 +200,7 @@ bool ReadSnapshotIntoDesign(const char* path, bool keepZoom) {
         RestoreHeldDesign(doc, held);
         return false;
     }
+    g_readSnapshotBytes = fileRead.BlockBytes();
     KeepReadDesign(doc, held, kCurrentStreamVersion, false);
     if (keepZoom) {
         doc->settings->PlanZoom = planZoom;
@@ -180,7 +233,12 @@ bool LoadUndoFile(const char* path) {
             return false;
         }
     }
-    UpdateRecoveryCopy(path);
+    // The recovery copy is written from the bytes just read, when they are still at hand.
+    if (g_readSnapshotBytes >= 0) {
+        WriteRecoveryCopy(g_snapshotBlock, g_readSnapshotBytes);
+    } else {
+        UpdateRecoveryCopy(path);
+    }
     RefreshAfterSnapshot(false);
     return true;
 }

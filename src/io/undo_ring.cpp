@@ -10,7 +10,9 @@
 #include "core/base/check.h"
 #include "core/base/language.h"
 #include "core/edits/selection.h"
+#include "core/needs/needs_selection.h"
 #include "core/needs/needs_shell.h"
+#include "core/records/path_points.h"
 #include "core/records/document.h"
 #include "core/records/layers.h"
 #include "core/records/plan_object.h"
@@ -19,6 +21,21 @@
 #include "core/win32/message_box.h"
 
 namespace {
+
+// True when a point of the object or of a member, at any depth, is selected.
+bool HasSelectedPointDeep(const PlanObject* obj) {
+    for (const PathPoint* p = obj->FirstPoint; p; p = p->Next) {
+        if (p->Selected) {
+            return true;
+        }
+    }
+    for (const PlanObject* member = obj->FirstChild; member; member = member->Next) {
+        if (HasSelectedPointDeep(member)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 constexpr char kBlankCaption[] = " ";
 
@@ -257,10 +274,20 @@ void DeselectFilteredObjects(const DesignSettings* settings) {
     if (!doc || !settings) {
         return;
     }
+    bool dimensionsErased = false;
     for (Layer* layer = doc->firstLayer; layer; layer = layer->Next) {
         for (PlanObject* obj = layer->FirstObject; obj; obj = obj->Next) {
-            if (!layer->Visible || !IsObjectInPlanMask(obj, settings->VisiblePlans)) {
+            if (layer->Visible && IsObjectInPlanMask(obj, settings->VisiblePlans)) {
+                continue;
+            }
+            if (HasSelectedPointDeep(obj)) {
                 SetObjectSelected(obj, kDeselectObjects, 0);
+            } else if (!dimensionsErased &&
+                       (IsPointEditMode(g_App.currentToolId, obj) || obj->Kind == ObjectKind::Line)) {
+                // Nothing to deselect: of the point by point path only its first step, which the
+                // first such object takes and every later one repeats without effect, remains.
+                EraseWallTemporaryDimensions();
+                dimensionsErased = true;
             }
         }
     }

@@ -52,10 +52,11 @@ int32_t CountRingSteps(int32_t from, int32_t to);
 bool GetUndoMenuItem(char* text, size_t size);
 bool GetRedoMenuItem(char* text, size_t size);
 
-// Writes the current design's snapshot (its path, then the whole design body) to `path` through a
-// temporary file, so that a failed write never leaves a partial snapshot there, and then copies it
-// over the design's recovery file. False, with the undo-state message and undo turned off, when
-// the snapshot cannot be written whole; false without a message when there is no design.
+// Writes the current design's snapshot (its path, then the whole design body) over `path`
+// in place (WriteBytesOverFile), so that a write that fails for want of room leaves the slot's
+// previous snapshot whole, and then writes the same bytes over the design's recovery file the same
+// way. False, with the undo-state message and undo turned off, when the snapshot cannot be
+// written whole; false without a message when there is no design.
 bool SaveUndoFile(const char* path);
 
 // Reads a snapshot into the current design in place of its content; the design's plan and print
@@ -64,8 +65,8 @@ bool SaveUndoFile(const char* path);
 // was. On success the views, panes and selection are refreshed and the recovery copy follows.
 bool LoadUndoFile(const char* path);
 
-// Copies the snapshot at `path` over the current design's recovery file. The copy is made beside
-// it first and moved into place, so a failed copy leaves the previous recovery file whole.
+// Copies the snapshot at `path` over the current design's recovery file, in place
+// (WriteBytesOverFile): a copy that fails for want of room leaves the previous recovery file whole.
 void UpdateRecoveryCopy(const char* path);
 
 // Deletes the undo files of the design (every slot of its number), and no other design's.

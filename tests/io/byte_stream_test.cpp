@@ -199,6 +199,55 @@ TEST_F(ByteStreamTest, WholeFileRunsGoThroughOneWriteAndOneRead) {
     RemoveFolderTree(folder);
 }
 
+TEST_F(ByteStreamTest, WritingOverAFileLeavesExactlyTheNewBytesOrOnAFullDiskTheOldOnes) {
+    const std::string folder = MakeTempFolder("stream");
+    const std::string path = folder + "\\over.bin";
+    struct Case {
+        const char* what;
+        const char* before;  // null: no file
+        const char* bytes;
+        bool fullDisk;
+        bool written;
+        const char* after;   // null: no file
+    } cases[] = {
+        {"a new file", nullptr, "snapshot", false, true, "snapshot"},
+        {"the same size", "abcdefgh", "snapshot", false, true, "snapshot"},
+        {"a smaller one ends where the bytes end", "a longer old snapshot", "short", false, true, "short"},
+        {"a larger one", "old", "a larger snapshot", false, true, "a larger snapshot"},
+        {"nothing at all", "old", "", false, true, ""},
+        // On a full disk only room the file does not hold yet is refused.
+        {"a larger one on a full disk", "old snapshot", "a larger snapshot", true, false, "old snapshot"},
+        {"a new file on a full disk", nullptr, "snapshot", true, false, nullptr},
+        {"a smaller one on a full disk", "a longer old snapshot", "short", true, true, "short"},
+    };
+    for (const Case& c : cases) {
+        DeleteFileA(path.c_str());
+        if (c.before) {
+            WriteFileBytes(path, c.before);
+        }
+        SimulateFullDisk(c.fullDisk);
+        const bool written = WriteBytesOverFile(path.c_str(), c.bytes, (int32_t)strlen(c.bytes));
+        SimulateFullDisk(false);
+        EXPECT_EQ(c.written, written) << c.what;
+        EXPECT_EQ(c.after != nullptr, GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES) << c.what;
+        if (c.after) {
+            EXPECT_EQ(c.after, ReadFileBytes(path)) << c.what;
+        }
+    }
+    // The buffered bytes go to one file after another and stay buffered.
+    const std::string copy = folder + "\\copy.bin";
+    WriteFileBytes(copy, "an old copy of another size");
+    BeginWriteBuffer();
+    StreamWriteInt32(11500);
+    EXPECT_TRUE(WriteBufferOverFile(path.c_str()));
+    EXPECT_TRUE(WriteBufferOverFile(copy.c_str()));
+    ReleaseReadBuffer();
+    EXPECT_EQ(std::string("\x00\x00\x2C\xEC", 4), ReadFileBytes(path));
+    EXPECT_EQ(std::string("\x00\x00\x2C\xEC", 4), ReadFileBytes(copy));
+    EXPECT_FALSE(WriteBytesOverFile((folder + "\\no folder\\x.bin").c_str(), "x", 1));
+    RemoveFolderTree(folder);
+}
+
 // Writes a run of every typed value and some raw bytes, then flushes what the stream buffered to a
 // new file and returns the file's bytes.
 std::string WrittenRun(const std::string& folder, const char* name, bool unbuffered, uint8_t* lent,

@@ -8,8 +8,10 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/base/memory.h"
+#include "core/edits/selection.h"
 #include "core/geometry/object_bounds.h"
 #include "core/geometry/point_rows.h"
 #include "core/ids/object_kinds.h"
@@ -254,6 +256,82 @@ TEST_F(UndoRingTest, AFullRingOverwritesItsOldestStep) {
     }
     EXPECT_EQ(24, undone);
     EXPECT_EQ(2, doc_.undoCurrent);
+}
+
+TEST_F(UndoRingTest, SlotsWrittenOverLargerAndSmallerSnapshotsHoldExactlyTheirStep) {
+    // A short ring goes round while the design grows and shrinks: each slot and the recovery copy
+    // are written over files of other sizes and must read back as their own step, byte for byte.
+    g_App.undoLevels = 3;
+    ResetUndoRing();
+    const int edits[] = {0, 0, 2, 2, 0, 2, 2, 0};
+    std::vector<std::string> states;
+    for (int n : edits) {
+        Edit(n);
+        states.push_back(SavedBytes());
+        EXPECT_TRUE(ReadFileBytes(SlotFile(doc_.undoCurrent)) == ReadFileBytes(RecoveryFile()))
+            << "the recovery copy is the step just stored";
+    }
+    for (size_t back = 1; back < 3; ++back) {
+        UndoLastStep();
+        EXPECT_TRUE(states[states.size() - 1 - back] == SavedBytes()) << back << " undone";
+        EXPECT_TRUE(ReadFileBytes(SlotFile(doc_.undoCurrent)) == ReadFileBytes(RecoveryFile()))
+            << "the recovery copy is the step undone to";
+    }
+    RedoStep();
+    EXPECT_TRUE(states[states.size() - 2] == SavedBytes());
+    for (Layer* layer = doc_.firstLayer; layer; layer = layer->Next) {
+        EXPECT_EQ("", CheckLayerLinks(layer)) << layer->Name;
+    }
+    g_App.undoLevels = 25;
+}
+
+TEST_F(UndoRingTest, AnUndoDeselectsWhatHiddenFloorsAndPlansHoldAndNothingElse) {
+    // An undo brings back the selection of its step, and takes it off everything the plan does
+    // not show: objects on hidden floors and in plans the design does not show.
+    struct Case {
+        const char* what;
+        bool hiddenFloor;
+        int32_t planBits;     // the object's plans; the design shows plan bit 1
+        bool whole;           // every point selected, else only the member's first point
+        bool stays;           // still selected after the undo
+    } cases[] = {
+        {"shown", false, 2, true, true},
+        {"on a hidden floor", true, 2, true, false},
+        {"in a plan not shown", false, 4, true, false},
+        {"a member's point in a plan not shown", false, 4, false, false},
+        {"a member's point, shown", false, 2, false, true},
+    };
+    doc_.settings->VisiblePlans = 2;
+    second_->Visible = 0;
+    int corners = 3;
+    for (const Case& c : cases) {
+        // Each group is told apart by the corners of its member, which the step keeps.
+        PlanObject* group = AddFilledObject(c.hiddenFloor ? second_ : first_, ObjectKind::Group, 0);
+        PlanObject* member = AddFilledMember(group, ObjectKind::Polyline, corners++);
+        Prepare(member);
+        group->PlanBits = member->PlanBits = c.planBits;
+        MakeSelectable(group);
+        for (PathPoint* p = member->FirstPoint; p; p = p->Next) {
+            p->Selected = c.whole || p == member->FirstPoint ? 1 : 0;
+        }
+    }
+    ResetUndoRing();
+    StoreUndoState("Edit");
+    UndoLastStep();
+    ASSERT_EQ(1, doc_.undoCurrent);
+    corners = 3;
+    for (const Case& c : cases) {
+        const PlanObject* member = nullptr;
+        for (PlanObject* obj = FindLayerByName(c.hiddenFloor ? kSecondFloorName : kFirstFloorName)->FirstObject; obj;
+             obj = obj->Next) {
+            if (obj->Kind == ObjectKind::Group && obj->FirstChild && obj->FirstChild->PointCount == corners) {
+                member = obj->FirstChild;
+            }
+        }
+        ++corners;
+        ASSERT_NE(nullptr, member) << c.what;
+        EXPECT_EQ(c.stays, HasSelectedPoint(member)) << c.what;
+    }
 }
 
 TEST_F(UndoRingTest, StepsAreStoredOnlyForAnEditedDesignAndCountChanges) {

@@ -1,6 +1,7 @@
-// A Domivo run for the crash test: it starts, draws a few shapes on a new design, writes the design
-// as it stands to the file named first on its command line, creates the file named second to say
-// it is ready, and then waits in its message loop until the test kills it.
+// A Domivo run for the crash test: it starts, draws a few shapes on a new design, moves one,
+// deletes another and undoes and redoes that, writes the design as it stands to the file named
+// first on its command line, creates the file named second to say it is ready, and then waits in
+// its message loop until the test kills it.
 #include <windows.h>
 
 #include <cstdio>
@@ -29,6 +30,16 @@ int main(int argc, char** argv) {
     }
     RefreshShape(first);
     StoreUndoState("Move");
+    // The last shape deleted, the delete undone and redone: the recovery copy is written over
+    // larger and smaller copies of itself up to the crash.
+    PlanObject* last = first;
+    while (last->Next) {
+        last = last->Next;
+    }
+    FreePlanObject(last);
+    StoreUndoState("Delete");
+    UndoLastStep();
+    RedoStep();
     if (!SaveDesignFile(argv[1])) {
         return 3;
     }

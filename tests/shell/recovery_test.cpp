@@ -230,7 +230,7 @@ TEST_F(RecoveryTest, AProcessKilledWhileEditingLosesNothing) {
     EXPECT_EQ("All documents have been recovered.", script.Shown().at(0).text);
     EXPECT_TRUE(WithoutModifiedMark(ReadFileBytes(expected)) == CurrentDesignBytes())
         << "the reopened design is the one the killed process showed";
-    EXPECT_EQ(6, CountList(FindLayerByName(kFirstFloorName)->FirstObject));
+    EXPECT_EQ(5, CountList(FindLayerByName(kFirstFloorName)->FirstObject)) << "six shapes, one deleted";
 }
 
 } // namespace

@@ -14,6 +14,11 @@ struct PlanObject;
 // it to 0.
 extern uint32_t lastSelectedSerial;
 
+// Grows whenever the setters here (or a tool that sets a point's Selected flag itself) change the
+// selection flags of points: a picture of the selection kept between frames (the plan view's
+// feedback buffer) is drawn again once it moved.
+extern uint32_t g_SelectionChanges;
+
 // Applies a selection mode to every top-level object of a layer that is visible and active;
 // other layers are left as they are. `redraw` asks for on-screen feedback.
 void SetSelectionOnFloor(Layer* layer, int8_t mode, uint8_t redraw);

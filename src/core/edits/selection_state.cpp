@@ -24,6 +24,7 @@
 #include "core/view/object_display.h"
 
 uint32_t lastSelectedSerial = 0;
+uint32_t g_SelectionChanges = 0;
 
 namespace {
 
@@ -36,6 +37,7 @@ constexpr int8_t kModeSetFlag8 = 7;
 constexpr int8_t kModeClearFlag8 = 8;
 
 template <typename Change> void ForEachPointDeep(PlanObject* obj, Change change) {
+    ++g_SelectionChanges;
     for (PathPoint* p = obj->FirstPoint; p; p = p->Next) {
         change(p);
     }
@@ -155,6 +157,7 @@ void ShowWholeObjectChange(PlanObject* obj) {
 // Modes 4, 5, 7 and 8 on one point. The handle pictures are drawn over the painted plan, never
 // inverted, so a handle goes by restoring the painted plan once the point no longer shows one.
 void ApplyPointFlagMode(PathPoint* point, int8_t mode, uint8_t redraw) {
+    ++g_SelectionChanges;
     switch (mode) {
     case kModeMakeSelectable:
         point->Selectable = 1;
@@ -200,6 +203,7 @@ bool ChangePoint(PathPoint* point, int8_t mode, uint8_t redraw) {
         return false;
     }
     point->Selected = target;
+    ++g_SelectionChanges;
     if (target && redraw) {
         DrawSelectionFeedback(point, HandleStyleOf(point));
     }

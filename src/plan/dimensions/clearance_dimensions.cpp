@@ -22,6 +22,7 @@
 #include "plan/dimensions/dimension_lines.h"
 #include "plan/drawing/plan_primitives.h"
 #include "plan/selection/selection_feedback.h"
+#include "plan/view/plan_drawing_context.h"
 
 float g_WallClearanceDimensions[2][4] = {{-32000.0f, -32000.0f, -32000.0f, -32000.0f},
                                          {-32000.0f, -32000.0f, -32000.0f, -32000.0f}};
@@ -114,6 +115,7 @@ void ShowWallTemporaryDimensions(PlanObject* wall, PathPoint* pointA, PathPoint*
         if (!dc) {
             continue;
         }
+        ForgetShownFeedback();
         float* dimension = g_WallClearanceDimensions[side == 1 ? 0 : 1];
         // The far side runs from the wall to the foot, whose witness line the near side drew.
         if (side == 1) {
@@ -142,6 +144,7 @@ void EraseWallTemporaryDimensions() {
         if (!dc) {
             continue;
         }
+        ForgetShownFeedback();
         DrawClearance(dc, dimension, i == 1 && erasedFirst);
         ReleaseDC(view, dc);
         Forget(dimension);

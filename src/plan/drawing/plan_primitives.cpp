@@ -361,6 +361,7 @@ void PlanWindowMoveTo(int16_t x, int16_t y, uint8_t scaleFirst) {
     if (!dc) {
         return;
     }
+    ForgetShownFeedback();
     MoveToEx(dc, scaleFirst ? (int16_t)ScaleIntByPrintScale(x) : x, scaleFirst ? (int16_t)ScaleIntByPrintScale(y) : y,
              nullptr);
     ReleaseDC(view, dc);
@@ -372,6 +373,7 @@ void PlanWindowLineTo(int16_t x, int16_t y, uint8_t scaleFirst) {
     if (!dc) {
         return;
     }
+    ForgetShownFeedback();
     LineTo(dc, scaleFirst ? (int16_t)ScaleIntByPrintScale(x) : x, scaleFirst ? (int16_t)ScaleIntByPrintScale(y) : y);
     ReleaseDC(view, dc);
 }
@@ -390,6 +392,7 @@ void DrawWindowGuideLines(float x, float height, float y) {
     if (!dc) {
         return;
     }
+    ForgetShownFeedback();
     DrawGuideLinesOn(dc, x, height, y);
     ReleaseDC(view, dc);
 }

@@ -1,5 +1,6 @@
 // The selection over the painted plan: the three-pass highlight of selected objects, the bands of
 // selected windows, handles of selected points and objects, and the centre marks of closed objects.
+#include <cstring>
 #include <initializer_list>
 
 #include "plan/selection/selection_highlights.h"
@@ -200,6 +201,69 @@ void DrawLayerHighlights(Layer* layer, const RECT* clip) {
     for (PlanObject* obj = layer->FirstObject; obj; obj = obj->Next) {
         DrawObjectHighlight(obj, clip);
     }
+}
+
+namespace {
+
+// Mixes the bytes of a value into the stamp, eight at a time.
+template <typename T>
+void Stamp(uint64_t* stamp, const T& value) {
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&value);
+    for (size_t i = 0; i < sizeof value; i += 8) {
+        uint64_t word = 0;
+        memcpy(&word, bytes + i, sizeof value - i < 8 ? sizeof value - i : 8);
+        *stamp = (*stamp ^ word) * 0x9E3779B97F4A7C15ull;
+        *stamp ^= *stamp >> 29;
+    }
+}
+
+// What of an object its highlight and centre mark are drawn from, short of its points: walking
+// every point of a large design at each frame would cost more than the frame. A point's selection
+// shows in g_SelectionChanges; an edit of its place, in the object's extents (every edit refreshes
+// them), or in its list when points are added, removed or made anew.
+void StampObjects(uint64_t* stamp, const PlanObject* obj) {
+    for (; obj; obj = obj->Next) {
+        Stamp(stamp, obj);
+        Stamp(stamp, obj->Kind);
+        Stamp(stamp, obj->Closed);
+        Stamp(stamp, obj->Selectable);
+        Stamp(stamp, obj->LineWidth);
+        Stamp(stamp, obj->Bounds2D);
+        Stamp(stamp, obj->Extent3D);
+        Stamp(stamp, obj->FirstPoint);
+        Stamp(stamp, obj->PointCount);
+        Stamp(stamp, obj->Material);
+        Stamp(stamp, obj->Subkind);
+        Stamp(stamp, obj->PlanBits);
+        StampObjects(stamp, obj->FirstChild);
+    }
+}
+
+} // namespace
+
+uint64_t LayerHighlightStamp(const Layer* layer) {
+    uint64_t stamp = 14695981039346656037ull;
+    const Document* doc = g_App.currentDocument;
+    const DesignSettings* settings = doc ? doc->settings : nullptr;
+    Stamp(&stamp, layer);
+    Stamp(&stamp, settings);
+    Stamp(&stamp, doc ? doc->viewModeFlag : 0);
+    if (settings) {
+        Stamp(&stamp, settings->AutoSnap);
+        Stamp(&stamp, settings->SnapKinds);
+        Stamp(&stamp, settings->VisiblePlans);
+    }
+    Stamp(&stamp, g_App.currentToolId);
+    Stamp(&stamp, g_App.capturingPreview);
+    Stamp(&stamp, g_App.perspectiveFlag);
+    Stamp(&stamp, g_App.toolDragging);
+    Stamp(&stamp, g_PressHit.hit);
+    Stamp(&stamp, g_SelectionChanges);
+    if (layer) {
+        Stamp(&stamp, layer->Visible);
+        StampObjects(&stamp, layer->FirstObject);
+    }
+    return stamp;
 }
 
 void DrawObjectHighlight(PlanObject* obj, const RECT* clip) {

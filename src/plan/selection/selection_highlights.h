@@ -25,6 +25,12 @@ Layer* DrawAllLayerHighlights(Layer* firstLayer, const RECT* clip);
 // The highlights of one visible layer's objects in list order; nothing while the design's preview
 // picture is being captured.
 void DrawLayerHighlights(Layer* layer, const RECT* clip);
+// A number that changes whenever what DrawLayerHighlights draws for `layer` may change: the tool
+// and its press, the preview capture, the snap settings the centre marks follow, the selection
+// (g_SelectionChanges), the layer's objects and members, their order, kinds, extents and point
+// lists. Equal numbers let a picture of the highlights be kept. It reads no point: a point moved
+// shows in the extents its edit refreshes.
+uint64_t LayerHighlightStamp(const Layer* layer);
 // One object's highlight and handles, and its members' (for objects whose points are edited one by
 // one). Nothing for nulls.
 void DrawObjectHighlight(PlanObject* obj, const RECT* clip);

@@ -198,6 +198,7 @@ void PressSelection(PlanObject* obj, const DesignSettings* s) {
         d.nextWasSelected = after && after->Selected;
         SetSelectionOnFloors(g_App.currentDocument->firstLayer, kDeselectObjects, 0);
         p->Selected = 1;
+        ++g_SelectionChanges;
         d.pointDrag = 1;
         const bool first = !p->Prev;
         if (first || !p->Next) {

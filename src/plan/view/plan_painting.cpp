@@ -237,6 +237,7 @@ void PaintPlanBackground(const RECT* rect, int32_t flags, bool buffered) {
             return;
         }
         const RECT area = rect ? *rect : ClientInLogicalUnits(view, dc);
+        ForgetShownFeedback();
         SetStretchBltMode(dc, HALFTONE);
         FillDesignBackground(view, dc, &area);
         PaintPlanContents(dc, &area, flags);

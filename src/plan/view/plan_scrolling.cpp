@@ -84,6 +84,7 @@ void ScrollPlanViewAndRepaint(HWND scrollBar, HWND view, int16_t vertical, int16
     const int moved = position - old;
     ScrollWindowEx(view, vertical ? 0 : -moved, vertical ? -moved : 0, nullptr, nullptr, nullptr, nullptr,
                    SW_INVALIDATE);
+    ForgetShownFeedback();
     MoveViewOrigin(view, vertical, moved);
     SetScrollPos(scrollBar, SB_CTL, position, TRUE);
     if (!repaint) {

@@ -28,6 +28,18 @@ struct PlanViewState {
     HDC dragBaseDC;
     HBITMAP dragBaseOldBitmap;
     uint8_t dragBaseKept;
+    // The presentation buffer as a full RestoreFeedbackBuffer leaves it (the painted plan with the
+    // highlights stamped highlightStamp), kept while it matches: a later restore copies back only
+    // what feedback drew over the presentation buffer since, which the buffer's bounds record.
+    HDC feedbackBaseDC;
+    HBITMAP feedbackBaseOldBitmap;
+    uint8_t feedbackBaseKept;
+    uint64_t highlightStamp;
+    HDC feedbackBaseOf[2];       // the presentation buffer and back buffer it was made from
+    uint8_t drawnAreasRecorded;  // the system records the areas drawn into the buffers
+    // The window shows the kept base everywhere but where the last frame's feedback was: the
+    // next frame is shown by copying only those areas and its own.
+    uint8_t windowShowsBase;
 };
 
 extern PlanViewState g_PlanView;

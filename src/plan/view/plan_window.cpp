@@ -17,6 +17,7 @@
 #include "io/clipboard.h"
 #include "plan/drawing/plan_primitives.h"
 #include "plan/tools/building/room_block_tool.h"
+#include "plan/view/plan_drawing_context.h"
 #include "plan/view/plan_hover.h"
 #include "plan/view/plan_painting.h"
 #include "plan/view/plan_scrolling.h"
@@ -69,6 +70,7 @@ void ToggleWindowGuideLines(HWND view, const float* point) {
         return;
     }
     const int previous = SetROP2(dc, R2_NOTXORPEN);
+    ForgetShownFeedback();
     DrawWindowGuideLines(point[0], point[1], point[2]);
     SetROP2(dc, previous);
     ReleaseDC(view, dc);
