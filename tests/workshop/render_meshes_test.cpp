@@ -12,6 +12,7 @@
 
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
+#include "core/geometry/ear_clipping.h"
 #include "core/records/texture_names.h"
 #include "support/test_files.h"
 #include "workshop/materials/texture_files.h"
@@ -225,6 +226,77 @@ TEST_F(RenderMeshesTest, LargeFacesBecomeTrianglesKeepingTheirOutlineEdges) {
     TessellatePolygon(mesh);
     EXPECT_EQ(mesh->firstFace->vertexCount, 6);
     FreeRenderMesh(mesh);
+}
+
+// Outlines the ear walk cuts whole, partly, or not at all (it gives up on them after its turns),
+// drawn and scattered:
+// the triangles are those of the walk with every ear tested on every turn, in the same order with
+// the same hidden edges.
+TEST_F(RenderMeshesTest, CuttingByEarsGivesTheTrianglesOfTheWalkThatTestsEveryTurn) {
+    std::vector<float> zigzag;  // a vase's profile seen from the side: it folds back on itself
+    for (int i = 0; i < 17; i++) {
+        zigzag.push_back(12.0f + 6.0f * std::sin(i * 0.4f));
+        zigzag.push_back(-4.0f * i);
+    }
+    struct Case {
+        std::string name;
+        std::vector<float> xy;
+    };
+    std::vector<Case> cases = {
+        {"concave", {0, 0, 40, 0, 40, 40, 20, 10, 0, 40, -10, 20}},
+        {"crossing", {0, 0, 40, 0, 40, 40, 20, -20, 0, 40, -10, 20}},
+        {"figure of eight", {0, 0, 20, 20, 40, 0, 40, 20, 20, 0, 0, 20, -5, 10, 10, -5}},
+        {"on one line", {0, 0, 10, 0, 20, 0, 30, 0, 40, 0, 50, 0}},
+        {"vase profile", zigzag},
+    };
+    // Outlines of 5 to 12 corners scattered over a square, most of them crossing themselves.
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (float)((seed >> 16) % 64);
+    };
+    for (int k = 0; k < 200; k++) {
+        Case scattered = {"scattered " + std::to_string(k), {}};
+        for (int i = 5 + k % 8; i > 0; i--) {
+            scattered.xy.push_back(next());
+            scattered.xy.push_back(next());
+        }
+        cases.push_back(scattered);
+    }
+    for (const Case& c : cases) {
+        const int32_t n = (int32_t)c.xy.size() / 2;
+        std::vector<float> scaled(c.xy);
+        for (float& v : scaled) {
+            v *= 5.0f;
+        }
+        struct Triangle {
+            int32_t corners[3];
+            bool onOutline[3];
+        };
+        std::vector<Triangle> walk;
+        ClipOutlineEars(
+            n, nullptr, [&](int32_t a, int32_t b, int32_t k) { return IsEarTriangle(a, b, k, scaled.data(), n); },
+            [&](const int32_t corners[3], const bool onOutline[3]) {
+                walk.push_back({{corners[0], corners[1], corners[2]}, {onOutline[0], onOutline[1], onOutline[2]}});
+            });
+
+        RenderMesh* mesh = MeshOfOutline(c.xy);
+        MeshFace* cut = TriangulateByEars(mesh->firstFace, nullptr);
+        size_t i = 0;
+        for (const MeshFace* f = cut; f; f = f->next, i++) {
+            ASSERT_LT(i, walk.size()) << c.name;
+            ASSERT_EQ(f->vertexCount, 3) << c.name;
+            for (int k = 0; k < 3; k++) {
+                const int32_t corner = walk[i].corners[k];
+                EXPECT_EQ(f->vertices[k].x, c.xy[2 * corner]) << c.name << " triangle " << i;
+                EXPECT_EQ(f->vertices[k].y, c.xy[2 * corner + 1]) << c.name << " triangle " << i;
+                EXPECT_EQ(f->vertices[k].hiddenEdge, walk[i].onOutline[k] ? 0 : 1) << c.name << " triangle " << i;
+            }
+        }
+        EXPECT_EQ(i, walk.size()) << c.name;
+        FreeMeshFaceList(cut);
+        FreeRenderMesh(mesh);
+    }
 }
 
 TEST_F(RenderMeshesTest, TextureIdsNameTheirFilesByTheTable) {

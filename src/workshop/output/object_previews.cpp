@@ -214,7 +214,9 @@ bool WriteObjectPreview(const char* previewPath) {
     s->gridVisible = grid;
     g_PreviewShot.previewExportInProgress = false;
     if (g_PreviewShot.autoPreviewShot || !written) {
-        FreeRenderMeshes();
+        // The view is drawn again in its own colours from the meshes the picture was made of:
+        // the settings put back (background, passes, grid) are none the meshes depend on, and the
+        // cache drops them itself when the camera, the display mode or the design has changed.
         if (surface) {
             RenderScene(surface, nullptr, true);
         }

@@ -101,8 +101,26 @@ MeshFace* TriangulateByEars(const MeshFace* face, MeshFace* output) {
         xy[2 * i] = face->vertices[i].x * kEarScale;
         xy[2 * i + 1] = face->vertices[i].y * kEarScale;
     }
+    // The walk steps once round the corners left for every failed test, so once as many tests in
+    // a row have failed as corners are left, it only meets triangles already refused: the rest of
+    // its turns are answered without testing again (an outline that crosses itself would
+    // otherwise cost every one of its turns in full).
+    int32_t cut = 0;
+    int32_t refusedInARow = 0;
+    auto isEar = [&](int32_t a, int32_t b, int32_t c) {
+        if (refusedInARow >= n - cut) {
+            return false;
+        }
+        if (IsEarTriangle(a, b, c, xy.data(), n)) {
+            cut++;
+            refusedInARow = 0;
+            return true;
+        }
+        refusedInARow++;
+        return false;
+    };
     ClipOutlineEars(
-        n, nullptr, [&](int32_t a, int32_t b, int32_t c) { return IsEarTriangle(a, b, c, xy.data(), n); },
+        n, nullptr, isEar,
         [&](const int32_t corners[3], const bool onOutline[3]) {
             MeshVertex v[3];
             for (int k = 0; k < 3; k++) {
