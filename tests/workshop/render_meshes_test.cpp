@@ -228,6 +228,67 @@ TEST_F(RenderMeshesTest, LargeFacesBecomeTrianglesKeepingTheirOutlineEdges) {
     FreeRenderMesh(mesh);
 }
 
+// A shape's mesh mixes quads with large faces: each face keeps its place in the list, a quad as it
+// was with its hidden edges made 0 or 1, a large face as its triangles; a large face that gives no
+// triangle goes, unless no face of the mesh gives any, when the mesh keeps its faces as they were.
+TEST_F(RenderMeshesTest, AMeshOfQuadsAndLargeFacesKeepsItsFacesInOrder) {
+    const std::vector<float> quad = {0, 0, 10, 0, 10, 10, 0, 10};
+    const std::vector<float> hexagon = {0, 0, 20, -10, 40, 0, 40, 20, 20, 30, 0, 20};
+    const std::vector<float> line = {0, 0, 10, 0, 20, 0, 30, 0, 40, 0, 50, 0};
+    auto addFace = [](RenderMesh* mesh, std::vector<float> xy, float shift) {
+        RenderMesh* single = MeshOfOutline(xy);
+        for (int32_t i = 0; i < single->firstFace->vertexCount; i++) {
+            single->firstFace->vertices[i].x += shift;
+        }
+        single->firstFace->vertices[0].hiddenEdge = kHiddenOutlineEdge;
+        const int32_t n = single->firstFace->vertexCount;
+        auto* vertices = static_cast<MeshVertex*>(AllocRecord(n * sizeof(MeshVertex), "MeshVertices"));
+        std::memcpy(vertices, single->firstFace->vertices, n * sizeof(MeshVertex));
+        AddClippedFace(vertices, n, 0, 0, 1, 0, mesh, false, 0, nullptr, nullptr);
+        FreeRenderMesh(single);
+    };
+    RenderMesh* mesh = CreateRenderMesh();
+    addFace(mesh, quad, 0);
+    addFace(mesh, hexagon, 100);
+    addFace(mesh, line, 200);
+    addFace(mesh, quad, 300);
+    TessellatePolygon(mesh);
+    std::vector<std::pair<int32_t, float>> faces;  // vertex count, first x
+    for (const MeshFace* f = mesh->firstFace; f; f = f->next) {
+        faces.push_back({f->vertexCount, f->vertices[0].x});
+        EXPECT_EQ(f->prev ? f->prev->next : mesh->firstFace, f);
+        for (int32_t i = 0; i < f->vertexCount; i++) {
+            EXPECT_TRUE(f->vertices[i].hiddenEdge == 0 || f->vertices[i].hiddenEdge == 1 ||
+                        (f->vertexCount == 3 && f->vertices[i].hiddenEdge == kHiddenOutlineEdge));
+        }
+    }
+    ASSERT_EQ(faces.size(), 6u) << "a quad, the hexagon's four triangles, a quad";
+    EXPECT_EQ(faces.front(), (std::pair<int32_t, float>{4, 0.0f}));
+    EXPECT_EQ(mesh->firstFace->vertices[0].hiddenEdge, 1);
+    for (size_t i = 1; i < 5; i++) {
+        EXPECT_EQ(faces[i].first, 3);
+        EXPECT_GE(faces[i].second, 100.0f);
+        EXPECT_LE(faces[i].second, 140.0f);
+    }
+    EXPECT_EQ(faces.back(), (std::pair<int32_t, float>{4, 300.0f}));
+    // A face added afterwards goes to the end of the list.
+    addFace(mesh, quad, 400);
+    const MeshFace* last = mesh->firstFace;
+    while (last->next) {
+        last = last->next;
+    }
+    EXPECT_EQ(last->vertices[0].x, 400.0f);
+    FreeRenderMesh(mesh);
+
+    mesh = CreateRenderMesh();
+    addFace(mesh, line, 0);
+    TessellatePolygon(mesh);
+    ASSERT_NE(mesh->firstFace, nullptr);
+    EXPECT_EQ(mesh->firstFace->vertexCount, 6) << "kept whole";
+    EXPECT_EQ(mesh->firstFace->vertices[0].hiddenEdge, kHiddenOutlineEdge);
+    FreeRenderMesh(mesh);
+}
+
 // Outlines the ear walk cuts whole, partly, or not at all (it gives up on them after its turns),
 // drawn and scattered:
 // the triangles are those of the walk with every ear tested on every turn, in the same order with
