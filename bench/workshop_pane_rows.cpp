@@ -355,7 +355,7 @@ BENCH_ROW("workshop library: a search over 2,000 objects", ObjectSearchRow);
 // The object of the batch conversion rows: 200 revolved shapes written as a 10004 object file
 // (the master), copied to the folder the conversion walks before each run, with the options of a
 // conversion to 10002 with 128-pixel previews, in the design of the frame given. Message boxes are
-// answered No while it lives.
+// answered No and undo is off while it lives.
 class BatchObject {
   public:
     explicit BatchObject(const WorkshopFrame& frame) : failure_(frame.Failure()) {
@@ -375,6 +375,9 @@ class BatchObject {
             failure_ = "the object file was not written";
         }
         kept_ = SetMessageBoxHook(AnswerNo);
+        // As the command runs it: each object replaces the last, so no undo state is kept.
+        keptUndo_ = g_App.undoDisabled;
+        g_App.undoDisabled = 1;
         g_BatchOptions = BatchOptions();
         g_BatchOptions.createObject = true;
         g_BatchOptions.createPreview = true;
@@ -386,6 +389,7 @@ class BatchObject {
             return;
         }
         SetMessageBoxHook(kept_);
+        g_App.undoDisabled = keptUndo_;
         g_BatchOptions = BatchOptions();
         DeleteFileA(object_.c_str());
         DeleteFileA(preview_.c_str());
@@ -411,6 +415,7 @@ class BatchObject {
   private:
     std::string failure_, folder_, master_, object_, preview_;
     MessageBoxHook kept_ = nullptr;
+    uint8_t keptUndo_ = 0;
 };
 
 // The batch conversion of one library object of 200 revolved shapes: opened into the frame's design
