@@ -225,8 +225,11 @@ TEST_F(OutputRunTest, ThePreviewIsTheRenderedObjectInA128PixelBitmap) {
     }
     EXPECT_GT(coloured, 10);
 
-    // The view drawn again after the picture, from the meshes the picture was made of, is the
-    // frame that meshes made afresh give.
+    // In the rendering view, the view drawn again after the picture, from the meshes the picture
+    // was made of, is the frame that meshes made afresh give.
+    Command(IDM_WS_SHOW_RENDERING);
+    ASSERT_EQ(CurrentDocument->Settings->viewMode, 2);
+    ASSERT_TRUE(WriteObjectPreview(path.c_str()));
     const std::vector<uint8_t> shown = ShownFrame();
     ASSERT_FALSE(shown.empty());
     FreeRenderMeshes();
