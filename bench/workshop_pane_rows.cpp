@@ -1,7 +1,8 @@
 // Rows of the object workshop's frame: every button strip, the readout bar and the elevation slider
 // repainted with their pictures from the workshop's resource library, the frame at 1280 x 1024 with
 // one design open; the object pane after Select All; the library column listing and scrolling a
-// folder of 500 objects with previews; and the batch conversion of one object.
+// folder of 500 objects with previews; and the batch conversion of one object, whole and step by
+// step.
 #include <windows.h>
 
 #include <cstdlib>
@@ -30,6 +31,7 @@
 #include "workshop/model/selection.h"
 #include "workshop/output/object_previews.h"
 #include "workshop/panes/object_pane.h"
+#include "workshop/view3d/render_meshes.h"
 
 using namespace workshop;
 
@@ -350,56 +352,159 @@ void ObjectSearchRow(BenchRun& run) {
 }
 BENCH_ROW("workshop library: a search over 2,000 objects", ObjectSearchRow);
 
+// The object of the batch conversion rows: 200 revolved shapes written as a 10004 object file
+// (the master), copied to the folder the conversion walks before each run, with the options of a
+// conversion to 10002 with 128-pixel previews, in the design of the frame given. Message boxes are
+// answered No and undo is off while it lives.
+class BatchObject {
+  public:
+    explicit BatchObject(const WorkshopFrame& frame) : failure_(frame.Failure()) {
+        if (!failure_.empty()) {
+            return;
+        }
+        char temp[MAX_PATH];
+        GetTempPathA(sizeof temp, temp);
+        folder_ = std::string(temp) + "workshop_bench_batch";
+        CreateDirectoryA(folder_.c_str(), nullptr);
+        master_ = folder_ + ".QOB";
+        object_ = folder_ + "\\Revolved.QOB";
+        preview_ = folder_ + "\\Revolved.qpv";
+        workshop_bench::AddRevolvedGrid(200, 17, 12);
+        g_ObjectFiles.writeVersion = 10004;
+        if (!SaveObjectFile(master_.c_str(), false)) {
+            failure_ = "the object file was not written";
+        }
+        kept_ = SetMessageBoxHook(AnswerNo);
+        // As the command runs it: each object replaces the last, so no undo state is kept.
+        keptUndo_ = g_App.undoDisabled;
+        g_App.undoDisabled = 1;
+        g_BatchOptions = BatchOptions();
+        g_BatchOptions.createObject = true;
+        g_BatchOptions.createPreview = true;
+        g_BatchOptions.targetVersion = 10002;
+        g_PreviewShot.smallPreview = false;
+    }
+    ~BatchObject() {
+        if (folder_.empty()) {
+            return;
+        }
+        SetMessageBoxHook(kept_);
+        g_App.undoDisabled = keptUndo_;
+        g_BatchOptions = BatchOptions();
+        DeleteFileA(object_.c_str());
+        DeleteFileA(preview_.c_str());
+        DeleteFileA(master_.c_str());
+        RemoveDirectoryA(folder_.c_str());
+    }
+    BatchObject(const BatchObject&) = delete;
+    BatchObject& operator=(const BatchObject&) = delete;
+
+    // Why the rows cannot run (no frame, or no object file), or empty.
+    const std::string& Failure() const { return failure_; }
+    const std::string& Folder() const { return folder_; }
+    const std::string& Object() const { return object_; }
+    const std::string& Preview() const { return preview_; }
+    // The object file as it was before any conversion.
+    void PutBack() const { CopyFileA(master_.c_str(), object_.c_str(), FALSE); }
+    // Put back and opened into the design window as the conversion opens it.
+    bool PutBackAndOpen() const {
+        PutBack();
+        return OpenObjectForBatch(object_.c_str(), true);
+    }
+
+  private:
+    std::string failure_, folder_, master_, object_, preview_;
+    MessageBoxHook kept_ = nullptr;
+    uint8_t keptUndo_ = 0;
+};
+
 // The batch conversion of one library object of 200 revolved shapes: opened into the frame's design
 // window, written again as 10002 and given its 128-pixel preview, the file put back as 10004 before
 // each run.
 void BatchConversionRow(BenchRun& run) {
     WorkshopFrame frame;
-    if (!frame.Failure().empty()) {
-        run.Fail(frame.Failure());
+    BatchObject batch(frame);
+    if (!batch.Failure().empty()) {
+        run.Fail(batch.Failure());
         return;
     }
-    char temp[MAX_PATH];
-    GetTempPathA(sizeof temp, temp);
-    const std::string folder = std::string(temp) + "workshop_bench_batch";
-    CreateDirectoryA(folder.c_str(), nullptr);
-    const std::string master = folder + ".QOB";
-    const std::string object = folder + "\\Revolved.QOB";
-    workshop_bench::AddRevolvedGrid(200, 17, 12);
-    g_ObjectFiles.writeVersion = 10004;
-    if (!SaveObjectFile(master.c_str(), false)) {
-        run.Fail("the object file was not written");
-        return;
-    }
-    MessageBoxHook kept = SetMessageBoxHook(AnswerNo);
-    g_BatchOptions = BatchOptions();
-    g_BatchOptions.createObject = true;
-    g_BatchOptions.createPreview = true;
-    g_BatchOptions.targetVersion = 10002;
-    g_PreviewShot.smallPreview = false;
     run.Note("200 shapes, 40,800 points");
-    run.Time([&] { CopyFileA(master.c_str(), object.c_str(), FALSE); },
+    run.Time([&] { batch.PutBack(); },
              [&] {
                  g_BatchRun = BatchCounters();
                  g_BatchRun.filesTotal = 1;
-                 ConvertObjectFolder(folder.c_str());
+                 ConvertObjectFolder(batch.Folder().c_str());
              });
-    SetMessageBoxHook(kept);
     // The last run's object: written as 10002 (big-endian at the start) with a 128-pixel preview.
     std::string version(4, '\0');
-    std::ifstream(object, std::ios::binary).read(&version[0], 4);
+    std::ifstream(batch.Object(), std::ios::binary).read(&version[0], 4);
     int32_t previewWidth = 0;
-    std::ifstream(folder + "\\Revolved.qpv", std::ios::binary).seekg(18).read(reinterpret_cast<char*>(&previewWidth), 4);
+    std::ifstream(batch.Preview(), std::ios::binary).seekg(18).read(reinterpret_cast<char*>(&previewWidth), 4);
     if (g_BatchRun.filesDone != 1 || version != std::string("\0\0\x27\x12", 4) || previewWidth != 128) {
         run.Fail("not converted: " + g_lastMessage);
     }
-    g_BatchOptions = BatchOptions();
-    DeleteFileA(object.c_str());
-    DeleteFileA((folder + "\\Revolved.qpv").c_str());
-    DeleteFileA(master.c_str());
-    RemoveDirectoryA(folder.c_str());
 }
 BENCH_ROW("workshop library: batch conversion of one object of 200 revolved shapes to 10002 with its 128-pixel preview",
           BatchConversionRow);
+
+// The steps of that conversion one by one, each timed from the state the steps before it leave.
+enum class BatchStage { Open, Save, Shot, Meshes, Preview };
+
+void BatchStageRow(BenchRun& run, BatchStage stage) {
+    WorkshopFrame frame;
+    BatchObject batch(frame);
+    if (!batch.Failure().empty()) {
+        run.Fail(batch.Failure());
+        return;
+    }
+    const char* path = batch.Object().c_str();
+    bool ready = true;
+    switch (stage) {
+    case BatchStage::Open:
+        run.Time([&] { batch.PutBack(); }, [&] { ready = OpenObjectForBatch(path, true) && ready; });
+        break;
+    case BatchStage::Save:
+        run.Time([&] { ready = batch.PutBackAndOpen() && ready; },
+                 [&] {
+                     g_ObjectFiles.writeVersion = 10002;
+                     ready = SaveObjectFile(path, false) && ready;
+                     g_ObjectFiles.writeVersion = 10004;
+                 });
+        break;
+    case BatchStage::Shot:
+        run.Time([&] { ready = batch.PutBackAndOpen() && ready; }, [] { SetUpPreviewShot(); });
+        break;
+    case BatchStage::Meshes:
+        run.Time(
+            [&] {
+                ready = batch.PutBackAndOpen() && ready;
+                SetUpPreviewShot();
+                FreeRenderMeshes();
+            },
+            [] { BuildMeshCache(); });
+        break;
+    case BatchStage::Preview:
+        run.Time(
+            [&] {
+                ready = batch.PutBackAndOpen() && ready;
+                SetUpPreviewShot();
+            },
+            [&] { ready = WriteObjectSideFiles(path, true, false, "") && ready; });
+        break;
+    }
+    if (!ready) {
+        run.Fail("a step failed: " + g_lastMessage);
+    }
+}
+BENCH_ROW("workshop library: batch conversion step: the object opened into the design window, the last one closed",
+          [](BenchRun& run) { BatchStageRow(run, BatchStage::Open); });
+BENCH_ROW("workshop library: batch conversion step: the object written again as 10002",
+          [](BenchRun& run) { BatchStageRow(run, BatchStage::Save); });
+BENCH_ROW("workshop library: batch conversion step: the object turned for the preview shot",
+          [](BenchRun& run) { BatchStageRow(run, BatchStage::Shot); });
+BENCH_ROW("workshop library: batch conversion step: the 3D meshes of the preview shot built",
+          [](BenchRun& run) { BatchStageRow(run, BatchStage::Meshes); });
+BENCH_ROW("workshop library: batch conversion step: the preview rendered, scaled to 128 pixels and written",
+          [](BenchRun& run) { BatchStageRow(run, BatchStage::Preview); });
 
 } // namespace

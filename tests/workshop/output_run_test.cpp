@@ -21,8 +21,11 @@
 #include "workshop/model/records.h"
 #include "workshop/model/texture_mapping.h"
 #include "workshop/output/object_previews.h"
+#include "workshop/output/picture_files.h"
 #include "workshop/settings/settings_record.h"
 #include "workshop/view3d/gl_view.h"
+#include "workshop/view3d/render_meshes.h"
+#include "workshop/view3d/view_presentation.h"
 #include "workshop_run_fixture.h"
 
 using namespace workshop;
@@ -75,6 +78,18 @@ HWND ProgressWindow() {
         },
         reinterpret_cast<LPARAM>(&found));
     return found;
+}
+
+// The pixels of the 3D view's last frame, as the design pane shows it.
+std::vector<uint8_t> ShownFrame() {
+    SIZE size = {};
+    HDC dc = StoredFrameDC(&size);
+    BitmapPicture picture;
+    if (!dc || !ReadBitmapPixels(dc, static_cast<HBITMAP>(GetCurrentObject(dc, OBJ_BITMAP)), size.cx, size.cy,
+                                 &picture)) {
+        return {};
+    }
+    return picture.rows;
 }
 
 } // namespace
@@ -209,6 +224,17 @@ TEST_F(OutputRunTest, ThePreviewIsTheRenderedObjectInA128PixelBitmap) {
         coloured += (r != g || g != b) ? 1 : 0;
     }
     EXPECT_GT(coloured, 10);
+
+    // In the rendering view, the view drawn again after the picture, from the meshes the picture
+    // was made of, is the frame that meshes made afresh give.
+    Command(IDM_WS_SHOW_RENDERING);
+    ASSERT_EQ(CurrentDocument->Settings->viewMode, 2);
+    ASSERT_TRUE(WriteObjectPreview(path.c_str()));
+    const std::vector<uint8_t> shown = ShownFrame();
+    ASSERT_FALSE(shown.empty());
+    FreeRenderMeshes();
+    RenderScene(Surface(), nullptr, true);
+    EXPECT_TRUE(ShownFrame() == shown);
 }
 
 TEST_F(OutputRunTest, TheDxfCommandWritesTheChosenFile) {

@@ -12,6 +12,7 @@
 
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
+#include "core/geometry/ear_clipping.h"
 #include "core/records/texture_names.h"
 #include "support/test_files.h"
 #include "workshop/materials/texture_files.h"
@@ -225,6 +226,138 @@ TEST_F(RenderMeshesTest, LargeFacesBecomeTrianglesKeepingTheirOutlineEdges) {
     TessellatePolygon(mesh);
     EXPECT_EQ(mesh->firstFace->vertexCount, 6);
     FreeRenderMesh(mesh);
+}
+
+// A shape's mesh mixes quads with large faces: each face keeps its place in the list, a quad as it
+// was with its hidden edges made 0 or 1, a large face as its triangles; a large face that gives no
+// triangle goes, unless no face of the mesh gives any, when the mesh keeps its faces as they were.
+TEST_F(RenderMeshesTest, AMeshOfQuadsAndLargeFacesKeepsItsFacesInOrder) {
+    const std::vector<float> quad = {0, 0, 10, 0, 10, 10, 0, 10};
+    const std::vector<float> hexagon = {0, 0, 20, -10, 40, 0, 40, 20, 20, 30, 0, 20};
+    const std::vector<float> line = {0, 0, 10, 0, 20, 0, 30, 0, 40, 0, 50, 0};
+    auto addFace = [](RenderMesh* mesh, std::vector<float> xy, float shift) {
+        RenderMesh* single = MeshOfOutline(xy);
+        for (int32_t i = 0; i < single->firstFace->vertexCount; i++) {
+            single->firstFace->vertices[i].x += shift;
+        }
+        single->firstFace->vertices[0].hiddenEdge = kHiddenOutlineEdge;
+        const int32_t n = single->firstFace->vertexCount;
+        auto* vertices = static_cast<MeshVertex*>(AllocRecord(n * sizeof(MeshVertex), "MeshVertices"));
+        std::memcpy(vertices, single->firstFace->vertices, n * sizeof(MeshVertex));
+        AddClippedFace(vertices, n, 0, 0, 1, 0, mesh, false, 0, nullptr, nullptr);
+        FreeRenderMesh(single);
+    };
+    RenderMesh* mesh = CreateRenderMesh();
+    addFace(mesh, quad, 0);
+    addFace(mesh, hexagon, 100);
+    addFace(mesh, line, 200);
+    addFace(mesh, quad, 300);
+    TessellatePolygon(mesh);
+    std::vector<std::pair<int32_t, float>> faces;  // vertex count, first x
+    for (const MeshFace* f = mesh->firstFace; f; f = f->next) {
+        faces.push_back({f->vertexCount, f->vertices[0].x});
+        EXPECT_EQ(f->prev ? f->prev->next : mesh->firstFace, f);
+        for (int32_t i = 0; i < f->vertexCount; i++) {
+            EXPECT_TRUE(f->vertices[i].hiddenEdge == 0 || f->vertices[i].hiddenEdge == 1 ||
+                        (f->vertexCount == 3 && f->vertices[i].hiddenEdge == kHiddenOutlineEdge));
+        }
+    }
+    ASSERT_EQ(faces.size(), 6u) << "a quad, the hexagon's four triangles, a quad";
+    EXPECT_EQ(faces.front(), (std::pair<int32_t, float>{4, 0.0f}));
+    EXPECT_EQ(mesh->firstFace->vertices[0].hiddenEdge, 1);
+    for (size_t i = 1; i < 5; i++) {
+        EXPECT_EQ(faces[i].first, 3);
+        EXPECT_GE(faces[i].second, 100.0f);
+        EXPECT_LE(faces[i].second, 140.0f);
+    }
+    EXPECT_EQ(faces.back(), (std::pair<int32_t, float>{4, 300.0f}));
+    // A face added afterwards goes to the end of the list.
+    addFace(mesh, quad, 400);
+    const MeshFace* last = mesh->firstFace;
+    while (last->next) {
+        last = last->next;
+    }
+    EXPECT_EQ(last->vertices[0].x, 400.0f);
+    FreeRenderMesh(mesh);
+
+    mesh = CreateRenderMesh();
+    addFace(mesh, line, 0);
+    TessellatePolygon(mesh);
+    ASSERT_NE(mesh->firstFace, nullptr);
+    EXPECT_EQ(mesh->firstFace->vertexCount, 6) << "kept whole";
+    EXPECT_EQ(mesh->firstFace->vertices[0].hiddenEdge, kHiddenOutlineEdge);
+    FreeRenderMesh(mesh);
+}
+
+// Outlines the ear walk cuts whole, partly, or not at all (it gives up on them after its turns),
+// drawn and scattered:
+// the triangles are those of the walk with every ear tested on every turn, in the same order with
+// the same hidden edges.
+TEST_F(RenderMeshesTest, CuttingByEarsGivesTheTrianglesOfTheWalkThatTestsEveryTurn) {
+    std::vector<float> zigzag;  // a vase's profile seen from the side: it folds back on itself
+    for (int i = 0; i < 17; i++) {
+        zigzag.push_back(12.0f + 6.0f * std::sin(i * 0.4f));
+        zigzag.push_back(-4.0f * i);
+    }
+    struct Case {
+        std::string name;
+        std::vector<float> xy;
+    };
+    std::vector<Case> cases = {
+        {"concave", {0, 0, 40, 0, 40, 40, 20, 10, 0, 40, -10, 20}},
+        {"crossing", {0, 0, 40, 0, 40, 40, 20, -20, 0, 40, -10, 20}},
+        {"figure of eight", {0, 0, 20, 20, 40, 0, 40, 20, 20, 0, 0, 20, -5, 10, 10, -5}},
+        {"on one line", {0, 0, 10, 0, 20, 0, 30, 0, 40, 0, 50, 0}},
+        {"vase profile", zigzag},
+    };
+    // Outlines of 5 to 12 corners scattered over a square, most of them crossing themselves.
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (float)((seed >> 16) % 64);
+    };
+    for (int k = 0; k < 200; k++) {
+        Case scattered = {"scattered " + std::to_string(k), {}};
+        for (int i = 5 + k % 8; i > 0; i--) {
+            scattered.xy.push_back(next());
+            scattered.xy.push_back(next());
+        }
+        cases.push_back(scattered);
+    }
+    for (const Case& c : cases) {
+        const int32_t n = (int32_t)c.xy.size() / 2;
+        std::vector<float> scaled(c.xy);
+        for (float& v : scaled) {
+            v *= 5.0f;
+        }
+        struct Triangle {
+            int32_t corners[3];
+            bool onOutline[3];
+        };
+        std::vector<Triangle> walk;
+        ClipOutlineEars(
+            n, nullptr, [&](int32_t a, int32_t b, int32_t k) { return IsEarTriangle(a, b, k, scaled.data(), n); },
+            [&](const int32_t corners[3], const bool onOutline[3]) {
+                walk.push_back({{corners[0], corners[1], corners[2]}, {onOutline[0], onOutline[1], onOutline[2]}});
+            });
+
+        RenderMesh* mesh = MeshOfOutline(c.xy);
+        MeshFace* cut = TriangulateByEars(mesh->firstFace, nullptr);
+        size_t i = 0;
+        for (const MeshFace* f = cut; f; f = f->next, i++) {
+            ASSERT_LT(i, walk.size()) << c.name;
+            ASSERT_EQ(f->vertexCount, 3) << c.name;
+            for (int k = 0; k < 3; k++) {
+                const int32_t corner = walk[i].corners[k];
+                EXPECT_EQ(f->vertices[k].x, c.xy[2 * corner]) << c.name << " triangle " << i;
+                EXPECT_EQ(f->vertices[k].y, c.xy[2 * corner + 1]) << c.name << " triangle " << i;
+                EXPECT_EQ(f->vertices[k].hiddenEdge, walk[i].onOutline[k] ? 0 : 1) << c.name << " triangle " << i;
+            }
+        }
+        EXPECT_EQ(i, walk.size()) << c.name;
+        FreeMeshFaceList(cut);
+        FreeRenderMesh(mesh);
+    }
 }
 
 TEST_F(RenderMeshesTest, TextureIdsNameTheirFilesByTheTable) {

@@ -62,6 +62,12 @@ void RefreshMenuState();
 // The design window's caption by its title mode.
 void SetDesignWindowTitle(const DesignSettings* settings);
 
+// Closes the current design (command 4, asking unless the quiet-close switch is on) and opens a
+// new, empty design window in its place; false when the old design stays open or no window could
+// be made. `redraw` repaints the frame at once (command 2); a caller that fills the design first
+// repaints the frame once it is filled.
+bool CreateDesign(HWND frame, bool redraw);
+
 // The Active Layer and Visible Layers submenus from the layer list.
 void RebuildLayerMenus();
 

@@ -76,8 +76,8 @@ bool CloseCurrentDesign(HWND frame) {
     return ActiveDesignWindow() == nullptr;
 }
 
-// A new empty design window; `redraw` repaints the frame at once (an opened file repaints it
-// once read instead).
+} // namespace
+
 bool CreateDesign(HWND frame, bool redraw) {
     ExitProfileMode(true);
     if (!CloseCurrentDesign(frame)) {
@@ -119,6 +119,8 @@ bool CreateDesign(HWND frame, bool redraw) {
     }
     return true;
 }
+
+namespace {
 
 // Moves the selection so that the centre of its box lies over the workspace's centre, its height kept.
 void CentreSelectionOnWorkspace(Document* doc) {

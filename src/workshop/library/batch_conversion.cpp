@@ -23,6 +23,7 @@
 #include "workshop/files/undo_ring.h"
 #include "workshop/frame/frame_window.h"
 #include "workshop/model/document.h"
+#include "workshop/model/editing_pending.h"
 #include "workshop/model/material_store.h"
 #include "workshop/model/selection.h"
 #include "workshop/output/object_previews.h"
@@ -219,7 +220,8 @@ void ConvertObjectFile(const std::string& path) {
 }
 
 // Closes the design without its question (nothing of a converted object is left unsaved) and
-// opens a new, empty one in its place.
+// opens a new, empty one in its place. The frame is not repainted for the empty design: each
+// caller repaints it once the design is filled, so the user sees one object follow the other.
 void OpenEmptyDesignQuietly(HWND frame) {
     const bool quiet = g_Frame.ClosingInProgress;
     g_Frame.ClosingInProgress = true;
@@ -228,7 +230,15 @@ void OpenEmptyDesignQuietly(HWND frame) {
     }
     g_Frame.ClosingInProgress = quiet;
     FreeRenderMeshes();
-    SendMessageA(frame, WM_COMMAND, IDM_WS_NEW, 0);
+    // As the frame does after its command 2.
+    if (CreateDesign(frame, false)) {
+        UpdateObjectPanes(1);
+        g_Frame.panesNeedRefresh = true;
+    }
+}
+
+void RedrawFrame(HWND frame) {
+    RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 void ShowRunMessage(const char* format, int32_t count) {
@@ -366,6 +376,7 @@ bool OpenObjectForBatch(const char* path, bool fastView) {
     }
     SetDocumentPath(doc, nullptr);
     if (!LoadObjectFile(path)) {
+        RedrawFrame(frame);
         ShowMessageBox(frame, "Error opening file!", path, MB_OK | MB_ICONWARNING);
         return false;
     }
@@ -383,7 +394,7 @@ bool OpenObjectForBatch(const char* path, bool fastView) {
     SendMessageA(frame, WM_COMMAND, IDM_WS_FIT_VIEW, 0);
     SelectAllShapes(doc->FirstLayer, kDeselect, false);
     RebuildLayerMenus();
-    RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    RedrawFrame(frame);
     return true;
 }
 
@@ -395,7 +406,7 @@ void EndBatchRun() {
     RebuildLayerMenus();
     ResetUndoRing();
     RebuildLayerMenus();
-    RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    RedrawFrame(frame);
 }
 
 INT_PTR CALLBACK BatchOptionsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {

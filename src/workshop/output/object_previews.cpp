@@ -26,6 +26,7 @@
 #include "workshop/view/camera.h"
 #include "workshop/view3d/gl_view.h"
 #include "workshop/view3d/render_meshes.h"
+#include "workshop/view3d/render_settings.h"
 #include "workshop/view3d/view_presentation.h"
 
 namespace workshop {
@@ -214,8 +215,12 @@ bool WriteObjectPreview(const char* previewPath) {
     s->gridVisible = grid;
     g_PreviewShot.previewExportInProgress = false;
     if (g_PreviewShot.autoPreviewShot || !written) {
-        FreeRenderMeshes();
-        if (surface) {
+        // The rendering view is drawn again in its own colours from the meshes the picture was
+        // made of: the settings put back (background, passes, grid) are none the meshes depend
+        // on, and the cache drops them itself when the camera, the display mode or the design
+        // has changed. The wire-frame picture (the batch conversion's) never shows the 3D view's
+        // frame, so it is only repainted.
+        if (surface && DisplayMode(s) != kDisplayOutlines) {
             RenderScene(surface, nullptr, true);
         }
         RedrawDesignWindowNow();

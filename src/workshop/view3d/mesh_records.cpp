@@ -151,15 +151,17 @@ void AddClippedFace(MeshVertex* vertices, int32_t count, float a, float b, float
     face->shape = shape;
     face->point = point;
     if (!mesh->firstFace) {
-        mesh->firstFace = face;
+        mesh->firstFace = mesh->lastFace = face;
         return;
     }
-    MeshFace* last = mesh->firstFace;
+    // A shape's mesh takes every face of the shape: its end is kept rather than walked to.
+    MeshFace* last = mesh->lastFace && !mesh->lastFace->next ? mesh->lastFace : mesh->firstFace;
     while (last->next) {
         last = last->next;
     }
     last->next = face;
     face->prev = last;
+    mesh->lastFace = face;
 }
 
 } // namespace workshop

@@ -52,6 +52,7 @@ struct RenderMesh {
     RenderMesh* prev;
     int16_t kind;                // kPathFaceKind, kPatchQuadKind, or the mesh of a whole shape
     MeshFace* firstFace;         // owned
+    MeshFace* lastFace;          // the end of that list, or null (then found by walking it)
     float bounds[6];             // of its visible faces
     RGB16 outlineColour;         // from the point's colourB
     RGB16 fillColour;            // from the point's colourA

@@ -57,6 +57,11 @@ MeshFace* WholeCopy(const MeshFace* face) {
     return vertices.empty() ? nullptr : FaceLike(face, vertices.data(), (int32_t)vertices.size());
 }
 
+// Faces of up to four vertices, and every face of a line mesh, are drawn as they are.
+bool KeptWhole(const RenderMesh* mesh, const MeshFace* face) {
+    return face->vertexCount <= 4 || mesh->primitive != kPrimitivePolygon;
+}
+
 } // namespace
 
 bool IsEarTriangle(int a, int b, int c, const float* xy, int count) {
@@ -101,8 +106,26 @@ MeshFace* TriangulateByEars(const MeshFace* face, MeshFace* output) {
         xy[2 * i] = face->vertices[i].x * kEarScale;
         xy[2 * i + 1] = face->vertices[i].y * kEarScale;
     }
+    // The walk steps once round the corners left for every failed test, so once as many tests in
+    // a row have failed as corners are left, it only meets triangles already refused: the rest of
+    // its turns are answered without testing again (an outline that crosses itself would
+    // otherwise cost every one of its turns in full).
+    int32_t cut = 0;
+    int32_t refusedInARow = 0;
+    auto isEar = [&](int32_t a, int32_t b, int32_t c) {
+        if (refusedInARow >= n - cut) {
+            return false;
+        }
+        if (IsEarTriangle(a, b, c, xy.data(), n)) {
+            cut++;
+            refusedInARow = 0;
+            return true;
+        }
+        refusedInARow++;
+        return false;
+    };
     ClipOutlineEars(
-        n, nullptr, [&](int32_t a, int32_t b, int32_t c) { return IsEarTriangle(a, b, c, xy.data(), n); },
+        n, nullptr, isEar,
         [&](const int32_t corners[3], const bool onOutline[3]) {
             MeshVertex v[3];
             for (int k = 0; k < 3; k++) {
@@ -120,13 +143,22 @@ void TessellatePolygon(RenderMesh* meshes) {
     OutlineTessellator tessellator;
     std::vector<TessellatedTriangle> triangles;
     std::vector<double> coordinates;
+    // The triangles of each face of a mesh, in the mesh's order; null for a face kept whole.
+    std::vector<MeshFace*> pieces;
+    auto freePieces = [&pieces] {
+        for (MeshFace* chain : pieces) {
+            FreeMeshFaceList(chain);
+        }
+        pieces.clear();
+    };
     for (RenderMesh* mesh = meshes; mesh; mesh = mesh->next) {
-        FaceChain output = {};
+        // The large faces are cut first, each into a chain of its own, while the mesh stays as it
+        // was: without a tessellator it keeps every face whole.
+        bool anyFace = false;
         for (const MeshFace* face = mesh->firstFace; face; face = face->next) {
-            if (face->vertexCount <= 4 || mesh->primitive != kPrimitivePolygon) {
-                if (MeshFace* copy = WholeCopy(face)) {
-                    output.Append(copy);
-                }
+            if (KeptWhole(mesh, face)) {
+                pieces.push_back(nullptr);
+                anyFace = anyFace || face->vertexCount > 0;
                 continue;
             }
             coordinates.resize((size_t)face->vertexCount * 3);
@@ -134,6 +166,7 @@ void TessellatePolygon(RenderMesh* meshes) {
                 const MeshVertex& v = face->vertices[i];
                 coordinates[3 * i] = v.x, coordinates[3 * i + 1] = v.y, coordinates[3 * i + 2] = v.z;
             }
+            FaceChain cut = {};
             if (tessellator.Triangulate(coordinates.data(), face->vertexCount, &triangles)) {
                 for (const TessellatedTriangle& t : triangles) {
                     MeshVertex v[3];
@@ -142,25 +175,51 @@ void TessellatePolygon(RenderMesh* meshes) {
                         v[k].hiddenEdge = t.onOutline[k] ? 0 : kHiddenOutlineEdge;
                     }
                     if (MeshFace* triangle = FaceLike(face, v, 3)) {
-                        output.Append(triangle);
+                        cut.Append(triangle);
                     }
                 }
             } else if (tessellator.Unavailable()) {
                 // The mesh keeps its faces whole; the triangles made so far go.
-                FreeMeshFaceList(output.head);
+                freePieces();
                 return;
             } else {
-                output.head = TriangulateByEars(face, output.head);
-                output.tail = output.head;
-                while (output.tail && output.tail->next) {
-                    output.tail = output.tail->next;
-                }
+                cut.head = TriangulateByEars(face, nullptr);
             }
+            pieces.push_back(cut.head);
+            anyFace = anyFace || cut.head;
         }
-        if (output.head) {
-            FreeMeshFaceList(mesh->firstFace);
-            mesh->firstFace = output.head;
+        // A mesh whose faces all came to nothing keeps them as they were. Otherwise a face kept
+        // whole stays in its place, its own record, with its hidden edges made 0 or 1, and a cut
+        // one gives way to its triangles.
+        if (!anyFace) {
+            freePieces();
+            continue;
         }
+        FaceChain output = {};
+        size_t index = 0;
+        for (MeshFace* face = mesh->firstFace; face; index++) {
+            MeshFace* next = face->next;
+            if (!KeptWhole(mesh, face)) {
+                for (MeshFace* triangle = pieces[index]; triangle;) {
+                    MeshFace* following = triangle->next;
+                    output.Append(triangle);
+                    triangle = following;
+                }
+                FreeMeshFace(face);
+            } else if (face->vertexCount > 0) {
+                for (int32_t i = 0; i < face->vertexCount; i++) {
+                    MeshVertex& v = face->vertices[i];
+                    v.hiddenEdge = v.hiddenEdge == kHiddenOutlineEdge ? 1 : 0;
+                }
+                output.Append(face);
+            } else {
+                FreeMeshFace(face);
+            }
+            face = next;
+        }
+        pieces.clear();
+        mesh->firstFace = output.head;
+        mesh->lastFace = output.tail;
     }
 }
 
