@@ -149,23 +149,6 @@ HWND FindProcessWindow(DWORD* process, const char* className, const char* captio
     return finder.found;
 }
 
-namespace {
-
-// Pumps this thread's messages until `done` holds; false when `timeoutMs` passed first.
-template <typename Done> bool PumpWhileWaiting(Done done, DWORD timeoutMs) {
-    const DWORD start = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - start > timeoutMs) {
-            return false;
-        }
-        PumpMessagesUntilIdle(0, 20);
-        Sleep(20);
-    }
-    return true;
-}
-
-} // namespace
-
 void EndChildProcess(HANDLE process) {
     if (!process) {
         return;

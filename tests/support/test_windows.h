@@ -25,6 +25,19 @@ bool StartXdotool(const std::string& arguments);
 // end. False when it cannot start.
 bool RunXdotoolPumping(const std::string& arguments, DWORD pumpMs = 3000);
 
+// Pumps this thread's messages until `done` holds; false when `timeoutMs` passed first.
+template <typename Done> bool PumpWhileWaiting(Done done, DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - start > timeoutMs) {
+            return false;
+        }
+        PumpMessagesUntilIdle(0, 20);
+        Sleep(20);
+    }
+    return true;
+}
+
 // A CBT hook on the test thread that closes any system message box raised without going through
 // ShowMessageBox, and fails the running test, so a stray box can never block a test run.
 void InstallStrayMessageBoxCloser();

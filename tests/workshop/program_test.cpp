@@ -661,14 +661,46 @@ TEST_F(WorkshopTest, ShiftWithSaveToObjectLibraryConvertsAChosenTreeInTheRunning
     HWND frame = run.Frame();
     ASSERT_NE(frame, nullptr) << "no frame with a design window";
 
-    // Shift goes down as a user's key, on the frame's own X window; the program's queue takes it
-    // (which is what its key state is read from) before the command comes.
+    // Shift goes down as a user's key, on the frame's own X window; the program's queue has to take
+    // it (its key state is read from what the queue took) before the command comes. The key is
+    // waited for until the window server holds it down and the program is idle again. A posted
+    // command still goes ahead of input the program has not yet taken, so on a busy machine the
+    // command can come first: the save dialog then opens instead, and is cancelled for another try
+    // with more time for the key.
     const UINT_PTR window = reinterpret_cast<UINT_PTR>(GetPropA(frame, "__wine_x11_whole_window"));
     ASSERT_NE(window, 0u);
-    ASSERT_TRUE(RunXdotoolPumping("windowfocus --sync " + std::to_string(window) + " keydown shift sleep 0.3", 1500));
-    PostMessageA(frame, WM_COMMAND, IDM_WS_SAVE_TO_LIBRARY, 0);
-    const std::string question = AnswerProcessBox(run.Id(), "Vase.QOB", IDNO, kStepTimeoutMs);
-    RunXdotoolPumping("keyup shift", 500);
+    std::string question;
+    for (int attempt = 1; attempt <= 3 && question.empty(); attempt++) {
+        ASSERT_TRUE(StartXdotool("windowfocus --sync " + std::to_string(window) + " keydown shift"));
+        ASSERT_TRUE(PumpWhileWaiting([] { return (GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0; }, kStepTimeoutMs))
+            << "Shift never went down";
+        SendMessageTimeoutA(frame, WM_NULL, 0, 0, SMTO_BLOCK, kStepTimeoutMs, nullptr);
+        PumpWhileWaiting([] { return false; }, 300 * attempt);
+        PostMessageA(frame, WM_COMMAND, IDM_WS_SAVE_TO_LIBRARY, 0);
+        HWND box = nullptr, saveDialog = nullptr;
+        const DWORD id = run.Id();
+        PumpWhileWaiting(
+            [&] {
+                DWORD process = id;
+                box = FindProcessWindow(&process, "#32770", "Vase.QOB");
+                process = id;
+                saveDialog = FindProcessWindow(&process, "#32770", "Save to Object Library");
+                return box || saveDialog;
+            },
+            kStepTimeoutMs);
+        if (box) {
+            question = AnswerProcessBox(id, "Vase.QOB", IDNO, kStepTimeoutMs);
+        }
+        RunXdotoolPumping("keyup shift", 500);
+        PumpWhileWaiting([] { return (GetAsyncKeyState(VK_SHIFT) & 0x8000) == 0; }, kStepTimeoutMs);
+        if (saveDialog) {
+            PostMessageA(saveDialog, WM_COMMAND, IDCANCEL, 0);
+            EXPECT_TRUE(WaitUntilGone(saveDialog));
+        }
+        if (!box && !saveDialog) {
+            break;
+        }
+    }
     EXPECT_EQ(question, "Save changes to existing design?") << "without Shift the save dialog opens instead";
 
     HWND browser = WaitForDialog(run.Id(), "Browse for Folder");
