@@ -17,13 +17,60 @@
 #include "view3d/drawing/mesh_drawers.h"
 #include "view3d/drawing/plant_billboards.h"
 #include "view3d/drawing/record_drawing.h"
+#include "view3d/drawing/scene_batches.h"
 #include "view3d/drawing/scene_draw_passes.h"
+#include "view3d/drawing/scene_playback.h"
 #include "view3d/frame/frame_state.h"
 #include "view3d/scene/picture_panels.h"
 #include "view3d/scene/scene_records.h"
 #include "view3d/scene/scene_state.h"
 
 namespace {
+
+// The recorded scene of the interaction, and whether the scene is drawn in batches at all.
+ScenePlayback g_playback;
+bool g_sceneBatching = true;
+
+// The records that face the camera (plants and picture planes), drawn after the recorded scene at
+// every frame: found when the scene is recorded, so that replays need not walk every record.
+struct FacingRecords {
+    const SceneRecord* list = nullptr;   // the scene they were found in; null: not known
+    std::vector<SceneRecord*> records;
+};
+FacingRecords g_facing;
+
+bool FacesTheCamera(const SceneRecord* record) {
+    const int16_t k = record->recordClass;
+    return k == kSceneClassPlant || k == kSceneClassCustomPlant || k == kSceneClassPicturePlane;
+}
+
+void FindFacingRecords(SceneRecord* list) {
+    g_facing.records.clear();
+    for (SceneRecord* record = list; record; record = record->next) {
+        if (FacesTheCamera(record)) {
+            g_facing.records.push_back(record);
+        }
+    }
+    g_facing.list = list;
+}
+
+void DrawFacingRecord(SceneRecord* record, uint32_t options) {
+    const int16_t k = record->recordClass;
+    if (k == kSceneClassPlant || k == kSceneClassCustomPlant) {
+        if ((g_Frame.picking && !g_Frame.plantPick) || (options & kHidePlants)) {
+            return;
+        }
+        if (g_Frame.namePlants || g_Frame.plantPick) {
+            glLoadName(NameOfRecord(record));
+        }
+        DrawPlantBillboardFast(record);
+    } else if (k == kSceneClassPicturePlane) {
+        if (g_Frame.namePlants || g_Frame.picking) {
+            glLoadName(NameOfRecord(record));
+        }
+        DrawPictureRecordFast(record);
+    }
+}
 
 void DrawFastByKind(SceneRecord* record) {
     const int16_t kind = record->objectKind;
@@ -48,7 +95,9 @@ void DrawFastByKind(SceneRecord* record) {
     }
 }
 
-void DrawCachedRecord(SceneRecord* record, const DesignSettings* s) {
+// `gathered`: the general drawer gathers its faces into batches (GatherFastRecords); a decal then
+// needs no stencil of its own, as its batch is drawn at equal depth after every surface.
+void DrawCachedRecord(SceneRecord* record, const DesignSettings* s, bool gathered) {
     if (record->cutters) {
         BeginStencilCut(false, g_Frame.stencilRef);
         for (SceneRecord* cutter = record->cutters; cutter; cutter = cutter->next) {
@@ -72,7 +121,9 @@ void DrawCachedRecord(SceneRecord* record, const DesignSettings* s) {
     const bool plainKind = !(kind >= 1 && kind <= 5) && kind != ObjectKind::LibraryObject &&
                            kind != ObjectKind::Edging && kind != kSceneKindRoofSoffit &&
                            kind != kSceneKindImportedMesh;
-    if (plainKind && record->overlayTexture && !s->TrensaMode && s->RenderStyle != kStyleWireframe) {
+    if (plainKind && record->overlayTexture && !s->TrensaMode && s->RenderStyle != kStyleWireframe && gathered) {
+        GatherRecordWithDecal(record);
+    } else if (plainKind && record->overlayTexture && !s->TrensaMode && s->RenderStyle != kStyleWireframe) {
         glEnable(GL_STENCIL_TEST);
         glStencilFunc(GL_ALWAYS, (GLint)g_Frame.stencilRef, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
@@ -249,7 +300,7 @@ bool SkippedByCachedPass(const SceneRecord* r, uint32_t options, bool* cutterSee
     }
 }
 
-void DrawFloorSlabs(SceneRecord* list, const DesignSettings* s, bool cutters) {
+void DrawFloorSlabs(SceneRecord* list, const DesignSettings* s, bool cutters, ScenePlayback* playback) {
     Layer* floors[3];
     FloorsInOrder(floors);
     const bool walkThrough = s->NavigationMode == 1;
@@ -277,6 +328,10 @@ void DrawFloorSlabs(SceneRecord* list, const DesignSettings* s, bool cutters) {
             glStencilFunc(GL_NOTEQUAL, (GLint)g_Frame.stencilRef, 0xFF);
             glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
         }
+        SceneBatches slabs;
+        if (playback) {
+            GatherFastRecords(&slabs, nullptr);
+        }
         for (SceneRecord* r = list; r; r = r->next) {
             const int16_t kind = r->objectKind;
             if (kind != ObjectKind::Floor && kind != ObjectKind::RoomFloorSurface &&
@@ -291,6 +346,10 @@ void DrawFloorSlabs(SceneRecord* list, const DesignSettings* s, bool cutters) {
             }
             NameIfPicking(r);
             DrawSceneRecordFast(r, 0);
+        }
+        if (playback) {
+            GatherFastRecords(nullptr, nullptr);
+            playback->Place(std::move(slabs));
         }
         if (cutters) {
             glDisable(GL_STENCIL_TEST);
@@ -319,7 +378,122 @@ void DrawMaskedFills(SceneRecord* list, const DesignSettings* s) {
     AdvanceStencilReference();
 }
 
+// Whether the record and its children are drawn by the general drawer alone (with its decal),
+// so that all of it can be gathered into batches.
+bool GathersWhole(const SceneRecord* record) {
+    if (record->cutters || !IsPlainKind(record)) {
+        return false;
+    }
+    for (const SceneRecord* child = record->children; child; child = child->next) {
+        if (!IsPlainKind(child)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Records the scene into the playback in batches: the records the general drawer draws alone
+// are gathered into batches of one state each, with their decals; the others (stencil cuts, the
+// drawers that set state of their own) are drawn into display lists in their place. Where such a
+// record lies near a gathered one that came before it, the batches so far go out first, so that
+// every pair of records that may meet at equal depth is drawn in its order. The floors' slabs are
+// batched floor by floor inside their cuts.
+void RecordBatchedScene(SceneRecord* list, const DesignSettings* s) {
+    const uint32_t options = s->ViewFlags;
+    bool cutters = false;
+    // The decals go out right after the surfaces they lie on, in the same batches.
+    SceneBatches batches;
+    GatherFastRecords(&batches, &batches);
+    for (SceneRecord* record = list; record; record = record->next) {
+        if (SkippedByCachedPass(record, options, &cutters)) {
+            continue;
+        }
+        if (GathersWhole(record)) {
+            DrawCachedRecord(record, s, true);
+            continue;
+        }
+        if (GatheredRecordsReach(record)) {
+            GatherFastRecords(nullptr, nullptr);
+            g_playback.Place(std::move(batches));
+            batches = SceneBatches();
+            GatherFastRecords(&batches, &batches);
+        }
+        PauseGathering(true);
+        DrawCachedRecord(record, s, false);
+        PauseGathering(false);
+    }
+    GatherFastRecords(nullptr, nullptr);
+    g_playback.Place(std::move(batches));
+    DrawFloorSlabs(list, s, cutters, &g_playback);
+    FloorPassRecords floorRecords;
+    GatherFloorPassRecords(list, &floorRecords);
+    DrawCabinetCutPass(floorRecords, true);
+    DrawLevelCutPass(floorRecords, true);
+    if (cutters) {
+        DrawMaskedFills(list, s);
+    }
+}
+
+// The record-by-record drawing of the scene, recorded into one display list (not for a pick or in
+// the wireframe style).
+void DrawRecordByRecord(SceneRecord* list, const DesignSettings* s) {
+    const uint32_t options = s->ViewFlags;
+    bool compiling = false;
+    // A pick's drawing carries its region and names and is dropped with the pick: it is drawn
+    // without being recorded.
+    if (s->RenderStyle != kStyleWireframe && !g_Frame.picking) {
+        const GLuint id = glGenLists(1);
+        if (id != 0) {
+            g_Scene.displayList = id;
+            glNewList(id, GL_COMPILE_AND_EXECUTE);
+            compiling = true;
+        }
+    }
+    bool cutters = false;
+    const PickRegion pickRegion(g_Frame.picking != 0);
+    const PickRegion* region = g_Frame.picking ? &pickRegion : nullptr;
+    for (SceneRecord* record = list; record; record = record->next) {
+        if (SkippedByCachedPass(record, options, &cutters) || (region && !region->MayHit(record))) {
+            continue;
+        }
+        NameIfPicking(record);
+        // A pick names every record by itself: nothing is merged then.
+        SetRecordMerging(!g_Frame.picking && DrawsInMergedRow(record, s));
+        DrawCachedRecord(record, s, false);
+    }
+    SetRecordMerging(false);
+    DrawFloorSlabs(list, s, cutters, nullptr);
+    FloorPassRecords floorRecords;
+    GatherFloorPassRecords(list, &floorRecords);
+    DrawCabinetCutPass(floorRecords, true);
+    DrawLevelCutPass(floorRecords, true);
+    if (!g_Frame.picking && cutters) {
+        DrawMaskedFills(list, s);
+    }
+    if (compiling) {
+        glEndList();
+    }
+}
+
+// Whether the scene is drawn in batches: in the filled styles without blending, outside picks.
+// Elsewhere the order of drawing decides the picture (no depth test in the wireframe style,
+// translucent surfaces blended over what lies behind them) or every record needs its name.
+bool DrawsInBatches(const DesignSettings* s) {
+    const int16_t style = s->RenderStyle;
+    return g_sceneBatching && !g_Frame.picking && !s->TrensaMode && style != kStyleWireframe &&
+           style != kStyleLinePass && style != kStyleTrensa && style != kStyleElevationFill;
+}
+
 } // namespace
+
+void SetSceneBatching(bool on) {
+    g_sceneBatching = on;
+}
+
+void FreeScenePlayback() {
+    g_playback.Free();
+    g_facing = {};
+}
 
 void DrawSceneFacesCached(SceneRecord* list) {
     const DesignSettings* s = PassSettings();
@@ -328,59 +502,29 @@ void DrawSceneFacesCached(SceneRecord* list) {
     }
     const uint32_t options = s->ViewFlags;
     if (g_Scene.displayList != 0) {
-        glCallList(g_Scene.displayList);
+        if (g_playback.Recorded()) {
+            g_playback.Replay();
+        } else {
+            glCallList(g_Scene.displayList);
+        }
+    } else if (DrawsInBatches(s) && g_playback.Begin()) {
+        RecordBatchedScene(list, s);
+        g_playback.End();
     } else {
-        bool compiling = false;
-        // A pick's drawing carries its region and names and is dropped with the pick: it is drawn
-        // without being recorded.
-        if (s->RenderStyle != kStyleWireframe && !g_Frame.picking) {
-            const GLuint id = glGenLists(1);
-            if (id != 0) {
-                g_Scene.displayList = id;
-                glNewList(id, GL_COMPILE_AND_EXECUTE);
-                compiling = true;
-            }
-        }
-        bool cutters = false;
-        const PickRegion pickRegion(g_Frame.picking != 0);
-        const PickRegion* region = g_Frame.picking ? &pickRegion : nullptr;
-        for (SceneRecord* record = list; record; record = record->next) {
-            if (SkippedByCachedPass(record, options, &cutters) || (region && !region->MayHit(record))) {
-                continue;
-            }
-            NameIfPicking(record);
-            // A pick names every record by itself: nothing is merged then.
-            SetRecordMerging(!g_Frame.picking && DrawsInMergedRow(record, s));
-            DrawCachedRecord(record, s);
-        }
-        SetRecordMerging(false);
-        DrawFloorSlabs(list, s, cutters);
-        FloorPassRecords floorRecords;
-        GatherFloorPassRecords(list, &floorRecords);
-        DrawCabinetCutPass(floorRecords, true);
-        DrawLevelCutPass(floorRecords, true);
-        if (!g_Frame.picking && cutters) {
-            DrawMaskedFills(list, s);
-        }
-        if (compiling) {
-            glEndList();
-        }
+        DrawRecordByRecord(list, s);
     }
-    for (SceneRecord* record = list; record; record = record->next) {
-        const int16_t k = record->recordClass;
-        if (k == kSceneClassPlant || k == kSceneClassCustomPlant) {
-            if ((g_Frame.picking && !g_Frame.plantPick) || (options & kHidePlants)) {
-                continue;
+    if (g_Scene.displayList != 0 && g_facing.list != list) {
+        FindFacingRecords(list);
+    }
+    if (g_Scene.displayList != 0) {
+        for (SceneRecord* record : g_facing.records) {
+            DrawFacingRecord(record, options);
+        }
+    } else {
+        for (SceneRecord* record = list; record; record = record->next) {
+            if (FacesTheCamera(record)) {
+                DrawFacingRecord(record, options);
             }
-            if (g_Frame.namePlants || g_Frame.plantPick) {
-                glLoadName(NameOfRecord(record));
-            }
-            DrawPlantBillboardFast(record);
-        } else if (k == kSceneClassPicturePlane) {
-            if (g_Frame.namePlants || g_Frame.picking) {
-                glLoadName(NameOfRecord(record));
-            }
-            DrawPictureRecordFast(record);
         }
     }
 }

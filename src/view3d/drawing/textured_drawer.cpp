@@ -196,10 +196,11 @@ void RecordSlot(const SceneRecord* record, int16_t pass, int32_t* reference, flo
     }
 }
 
-void DrawRampedFaces(const RecordPaint& paint, const RampRule& rule, float sx, float sy, bool reflectionFilter) {
+void DrawRampedFaces(const RecordPaint& paint, const RampRule& rule, float sx, float sy, bool reflectionFilter,
+                     BatchArrays* gathered) {
     SceneRecord* record = paint.record;
     const bool overlay = paint.pass == kOverlayPass;
-    TriangleBatch batch(paint);
+    TriangleBatch batch(paint, gathered);
     for (const SceneFace* face = record->firstFace; face; face = face->next) {
         if (reflectionFilter && !ReflectionFaceFilter(record, face)) {
             continue;

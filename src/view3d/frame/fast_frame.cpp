@@ -202,6 +202,9 @@ void DrawScene3DFast(DesignSettings* s) {
     if (s->ViewStateB != 0 || s->ElevationViewShown) {
         glViewport(0, 0, width, height);
     }
+    // The scene's box moves with the scene, not with the camera: it is measured on the first frame
+    // of an interaction (which records the projection) and whenever the scene changed.
+    const bool sceneMeasured = g_FastLists.projection != 0 && g_Scene.displayList != 0;
     RecordProjection(s, width, height);
     if (s->ElevationViewShown) {
         LoadElevationView(s, width, height, 0.0, 0.0, true);
@@ -211,7 +214,9 @@ void DrawScene3DFast(DesignSettings* s) {
     if (g_Frame.picking) {
         glLoadName(1);
     }
-    ComputeSceneExtents();
+    if (!sceneMeasured) {
+        ComputeSceneExtents();
+    }
     ApplyCutawayPlane();
     glClipPlane(GL_CLIP_PLANE0, g_Frame.cutawayPlane);
     if (s->TrensaMode) {
