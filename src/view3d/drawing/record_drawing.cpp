@@ -603,7 +603,7 @@ void TriangleBatch::AddSharedFace(const SceneFace* face, const RGB16* colours, c
         previousStart_ = previousEnd_ = arrays.VertexCount();
     }
     const uint32_t start = arrays.VertexCount();
-    std::vector<GLuint>& corners = cornerScratch_;
+    static std::vector<GLuint> corners;
     corners.resize((size_t)n);
     for (int32_t i = 0; i < n; i++) {
         AppendVertex(paint_, arrays, face, i, colours, texCoords, false);

@@ -4,7 +4,6 @@
 // stream, the seam colour and the clean-up. Private to the drawers.
 #pragma once
 #include <cstdint>
-#include <vector>
 
 #include "core/base/rgb16.h"
 #include "view3d/drawing/colour_shading.h"
@@ -153,7 +152,6 @@ private:
     bool gathered_;
     // The vertices the face before added to the gathered arrays.
     uint32_t previousStart_ = 0, previousEnd_ = 0;
-    std::vector<uint32_t> cornerScratch_;
 };
 
 // Merging of records drawn in a row. While it is on, records that follow each other with the same

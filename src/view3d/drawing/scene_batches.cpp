@@ -329,12 +329,19 @@ namespace {
 
 // The cells of the plan the records are placed in, and how far around its faces a record reaches:
 // at 10,000 units from the eye the depth buffer cannot tell surfaces 6 units apart.
-constexpr float kCellSize = 256.0f;
+constexpr float kCellSize = 128.0f;
 constexpr float kNearness = 4.0f;
 constexpr int64_t kLargestCellCount = 4096;
 
+constexpr size_t kCellTableSize = 1 << 14;
+
 int64_t CellKey(int64_t column, int64_t row) {
     return (column << 32) ^ (row & 0xFFFFFFFF);
+}
+
+size_t CellSlot(int64_t cell) {
+    const uint64_t h = (uint64_t)cell * 0x9E3779B97F4A7C15ull;
+    return (size_t)(h >> 50) & (kCellTableSize - 1);
 }
 
 } // namespace
@@ -365,25 +372,33 @@ bool OverlapSteps::Span::Large() const {
 }
 
 bool OverlapSteps::BoxOf(const SceneRecord* const* records, int count, Box* box) {
-    bool any = false;
+    float lx = INFINITY, ly = INFINITY, lz = INFINITY, hx = -INFINITY, hy = -INFINITY, hz = -INFINITY;
     for (int i = 0; i < count; i++) {
         for (const SceneFace* face = records[i]->firstFace; face; face = face->next) {
+            const SceneVertex* v = face->vertices;
             for (int32_t k = 0; k < face->vertexCount; k++) {
-                const SceneVertex& v = face->vertices[k];
-                const float p[3] = {v.x, v.height, v.z};
-                for (int a = 0; a < 3; a++) {
-                    box->low[a] = any && box->low[a] < p[a] ? box->low[a] : p[a];
-                    box->high[a] = any && box->high[a] > p[a] ? box->high[a] : p[a];
-                }
-                any = true;
+                lx = std::min(lx, v[k].x), hx = std::max(hx, v[k].x);
+                ly = std::min(ly, v[k].height), hy = std::max(hy, v[k].height);
+                lz = std::min(lz, v[k].z), hz = std::max(hz, v[k].z);
             }
         }
     }
-    for (int a = 0; any && a < 3; a++) {
-        box->low[a] -= kNearness;
-        box->high[a] += kNearness;
+    if (!(lx <= hx)) {
+        return false;
     }
-    return any;
+    *box = {{lx - kNearness, ly - kNearness, lz - kNearness}, {hx + kNearness, hy + kNearness, hz + kNearness}};
+    return true;
+}
+
+int32_t& OverlapSteps::HeadOf(int64_t cell) {
+    if (heads_.empty()) {
+        heads_.assign(kCellTableSize, -1);
+    }
+    return heads_[CellSlot(cell)];
+}
+
+const int32_t* OverlapSteps::FindHead(int64_t cell) const {
+    return heads_.empty() ? nullptr : &heads_[CellSlot(cell)];
 }
 
 OverlapSteps::Span OverlapSteps::SpanOf(const Box& box) {
@@ -411,10 +426,11 @@ int32_t OverlapSteps::Needed(const Box& box, int32_t material, bool* reached) co
     } else {
         for (int64_t c = span.c0; c <= span.c1; c++) {
             for (int64_t r = span.r0; r <= span.r1; r++) {
-                auto found = cells_.find(CellKey(c, r));
-                if (found != cells_.end()) {
-                    for (int32_t index : found->second) {
-                        consider(index);
+                const int64_t cell = CellKey(c, r);
+                const int32_t* head = FindHead(cell);
+                for (int32_t link = head ? *head : -1; link >= 0; link = links_[(size_t)link].next) {
+                    if (links_[(size_t)link].cell == cell) {
+                        consider(links_[(size_t)link].entry);
                     }
                 }
             }
@@ -441,7 +457,10 @@ int32_t OverlapSteps::StepOf(const SceneRecord* record, const BatchState& state)
     } else {
         for (int64_t c = span.c0; c <= span.c1; c++) {
             for (int64_t r = span.r0; r <= span.r1; r++) {
-                cells_[CellKey(c, r)].push_back(index);
+                const int64_t cell = CellKey(c, r);
+                int32_t& head = HeadOf(cell);
+                links_.push_back({cell, index, head});
+                head = (int32_t)links_.size() - 1;
             }
         }
     }
@@ -469,7 +488,10 @@ bool OverlapSteps::Reaches(const SceneRecord* record) const {
 
 void OverlapSteps::Clear() {
     entries_.clear();
-    cells_.clear();
+    if (!links_.empty()) {
+        heads_.assign(kCellTableSize, -1);
+    }
+    links_.clear();
     everywhere_.clear();
     materials_.clear();
 }

@@ -4,7 +4,6 @@
 // each texture state is set once and all its faces go out in one draw. Private to the drawers.
 #pragma once
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 struct SceneRecord;
@@ -120,8 +119,13 @@ private:
         int32_t step;
         int32_t material;
     };
-    // The records whose boxes reach a cell of the plan, by index into entries_.
-    using Cell = std::vector<int32_t>;
+    // The records whose boxes reach a cell of the plan: chains of links from a table of cells
+    // hashed by column and row, kept from one gathering to the next.
+    struct Link {
+        int64_t cell;
+        int32_t entry;
+        int32_t next;
+    };
     struct Span {
         int64_t c0, c1, r0, r1;
         bool Large() const;
@@ -133,8 +137,12 @@ private:
     // The step a record of `material` in `box` needs, or -1 with no record near it.
     int32_t Needed(const Box& box, int32_t material, bool* reached) const;
 
+    int32_t& HeadOf(int64_t cell);
+    const int32_t* FindHead(int64_t cell) const;
+
     std::vector<Entry> entries_;
-    std::unordered_map<int64_t, Cell> cells_;
+    std::vector<int32_t> heads_;        // per hashed cell, the first link or -1
+    std::vector<Link> links_;
     std::vector<int32_t> everywhere_;   // records too large for cells: checked by every record
     std::vector<BatchState> materials_;
 };

@@ -6,6 +6,7 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <vector>
 
 #include "core/app/app_state.h"
 #include "core/ids/object_kinds.h"
@@ -300,7 +301,29 @@ bool SkippedByCachedPass(const SceneRecord* r, uint32_t options, bool* cutterSee
     }
 }
 
-void DrawFloorSlabs(SceneRecord* list, const DesignSettings* s, bool cutters, ScenePlayback* playback) {
+// The records the passes after the record pass draw, found while the record pass walks the list
+// (in list order), so that the scene's twenty thousand records are walked once.
+struct PassRecords {
+    std::vector<SceneRecord*> slabs;          // floors, room floor and base surfaces, undersides, decks
+    std::vector<SceneRecord*> cutouts;        // cut-outs, their undersides and pool water
+    std::vector<SceneRecord*> gridSurfaces;
+    FloorPassRecords floorPass;
+
+    void Add(SceneRecord* r) {
+        const int16_t kind = r->objectKind;
+        if (kind == ObjectKind::Floor || kind == ObjectKind::RoomFloorSurface || kind == ObjectKind::RoomBaseSurface ||
+            kind == ObjectKind::FloorUnderside || kind == ObjectKind::Deck) {
+            slabs.push_back(r);
+        } else if (kind == ObjectKind::Cutout || kind == ObjectKind::CutoutUnderside || kind == kSceneKindPoolWater) {
+            cutouts.push_back(r);
+        } else if (kind == kSceneKindGridSurface) {
+            gridSurfaces.push_back(r);
+        }
+        AddFloorPassRecord(r, &floorPass);
+    }
+};
+
+void DrawFloorSlabs(const PassRecords& records, const DesignSettings* s, bool cutters, ScenePlayback* playback) {
     Layer* floors[3];
     FloorsInOrder(floors);
     const bool walkThrough = s->NavigationMode == 1;
@@ -310,7 +333,7 @@ void DrawFloorSlabs(SceneRecord* list, const DesignSettings* s, bool cutters, Sc
         }
         if (cutters) {
             BeginStencilCut(false, g_Frame.stencilRef);
-            for (SceneRecord* c = list; c; c = c->next) {
+            for (SceneRecord* c : records.cutouts) {
                 const int16_t kind = c->objectKind;
                 if ((kind != ObjectKind::Cutout && kind != ObjectKind::CutoutUnderside &&
                      kind != kSceneKindPoolWater) ||
@@ -332,7 +355,7 @@ void DrawFloorSlabs(SceneRecord* list, const DesignSettings* s, bool cutters, Sc
         if (playback) {
             GatherFastRecords(&slabs, nullptr);
         }
-        for (SceneRecord* r = list; r; r = r->next) {
+        for (SceneRecord* r : records.slabs) {
             const int16_t kind = r->objectKind;
             if (kind != ObjectKind::Floor && kind != ObjectKind::RoomFloorSurface &&
                 kind != ObjectKind::RoomBaseSurface && kind != ObjectKind::FloorUnderside &&
@@ -358,9 +381,9 @@ void DrawFloorSlabs(SceneRecord* list, const DesignSettings* s, bool cutters, Sc
     }
 }
 
-void DrawMaskedFills(SceneRecord* list, const DesignSettings* s) {
+void DrawMaskedFills(const PassRecords& records, const DesignSettings* s) {
     BeginStencilCut(false, g_Frame.stencilRef);
-    for (SceneRecord* r = list; r; r = r->next) {
+    for (SceneRecord* r : records.cutouts) {
         if (r->objectKind == kSceneKindPoolWater) {
             DrawSceneRecordFast(r, 0);
         }
@@ -368,10 +391,8 @@ void DrawMaskedFills(SceneRecord* list, const DesignSettings* s) {
     WritesOnAfterStencil(s);
     glStencilFunc(GL_EQUAL, (GLint)g_Frame.stencilRef, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    for (SceneRecord* r = list; r; r = r->next) {
-        if (r->objectKind == kSceneKindGridSurface) {
-            DrawSceneRecordFast(r, 0);
-        }
+    for (SceneRecord* r : records.gridSurfaces) {
+        DrawSceneRecordFast(r, 0);
     }
     glStencilFunc(GL_NOTEQUAL, (GLint)g_Frame.stencilRef, 0xFF);
     glDisable(GL_STENCIL_TEST);
@@ -404,7 +425,13 @@ void RecordBatchedScene(SceneRecord* list, const DesignSettings* s) {
     // The decals go out right after the surfaces they lie on, in the same batches.
     SceneBatches batches;
     GatherFastRecords(&batches, &batches);
+    PassRecords later;
+    g_facing.records.clear();
     for (SceneRecord* record = list; record; record = record->next) {
+        later.Add(record);
+        if (FacesTheCamera(record)) {
+            g_facing.records.push_back(record);
+        }
         if (SkippedByCachedPass(record, options, &cutters)) {
             continue;
         }
@@ -422,15 +449,14 @@ void RecordBatchedScene(SceneRecord* list, const DesignSettings* s) {
         DrawCachedRecord(record, s, false);
         PauseGathering(false);
     }
+    g_facing.list = list;
     GatherFastRecords(nullptr, nullptr);
     g_playback.Place(std::move(batches));
-    DrawFloorSlabs(list, s, cutters, &g_playback);
-    FloorPassRecords floorRecords;
-    GatherFloorPassRecords(list, &floorRecords);
-    DrawCabinetCutPass(floorRecords, true);
-    DrawLevelCutPass(floorRecords, true);
+    DrawFloorSlabs(later, s, cutters, &g_playback);
+    DrawCabinetCutPass(later.floorPass, true);
+    DrawLevelCutPass(later.floorPass, true);
     if (cutters) {
-        DrawMaskedFills(list, s);
+        DrawMaskedFills(later, s);
     }
 }
 
@@ -452,7 +478,9 @@ void DrawRecordByRecord(SceneRecord* list, const DesignSettings* s) {
     bool cutters = false;
     const PickRegion pickRegion(g_Frame.picking != 0);
     const PickRegion* region = g_Frame.picking ? &pickRegion : nullptr;
+    PassRecords later;
     for (SceneRecord* record = list; record; record = record->next) {
+        later.Add(record);
         if (SkippedByCachedPass(record, options, &cutters) || (region && !region->MayHit(record))) {
             continue;
         }
@@ -462,13 +490,11 @@ void DrawRecordByRecord(SceneRecord* list, const DesignSettings* s) {
         DrawCachedRecord(record, s, false);
     }
     SetRecordMerging(false);
-    DrawFloorSlabs(list, s, cutters, nullptr);
-    FloorPassRecords floorRecords;
-    GatherFloorPassRecords(list, &floorRecords);
-    DrawCabinetCutPass(floorRecords, true);
-    DrawLevelCutPass(floorRecords, true);
+    DrawFloorSlabs(later, s, cutters, nullptr);
+    DrawCabinetCutPass(later.floorPass, true);
+    DrawLevelCutPass(later.floorPass, true);
     if (!g_Frame.picking && cutters) {
-        DrawMaskedFills(list, s);
+        DrawMaskedFills(later, s);
     }
     if (compiling) {
         glEndList();

@@ -41,6 +41,8 @@ struct FloorPassRecords {
     std::vector<SceneRecord*> levelCutters;
 };
 void GatherFloorPassRecords(SceneRecord* list, FloorPassRecords* records);
+// The same for one record, appended where it belongs (in the order the records are given).
+void AddFloorPassRecord(SceneRecord* record, FloorPassRecords* records);
 
 // The floor passes; `fast` draws with the display-list drawers and names records while picking.
 void DrawCabinetCutPass(const FloorPassRecords& records, bool fast);

@@ -141,7 +141,10 @@ void Reset3DView() {
     }
     const int16_t style = s->RenderStyle;
     g_Frame.fieldOfView = ViewFieldOfView(s);
+    // A new interaction records the scene again; the scene itself is as it was.
+    const uint8_t boxMeasured = g_Frame.sceneBoxMeasured;
     DeleteSceneDisplayList();
+    g_Frame.sceneBoxMeasured = boxMeasured;
     DeleteProjectionList();
     DeleteBackdropList();
     DeleteTerrainList();
@@ -202,9 +205,6 @@ void DrawScene3DFast(DesignSettings* s) {
     if (s->ViewStateB != 0 || s->ElevationViewShown) {
         glViewport(0, 0, width, height);
     }
-    // The scene's box moves with the scene, not with the camera: it is measured on the first frame
-    // of an interaction (which records the projection) and whenever the scene changed.
-    const bool sceneMeasured = g_FastLists.projection != 0 && g_Scene.displayList != 0;
     RecordProjection(s, width, height);
     if (s->ElevationViewShown) {
         LoadElevationView(s, width, height, 0.0, 0.0, true);
@@ -214,8 +214,12 @@ void DrawScene3DFast(DesignSettings* s) {
     if (g_Frame.picking) {
         glLoadName(1);
     }
-    if (!sceneMeasured) {
+    // The scene's box moves with the scene, not with the camera: measuring it walks every object
+    // of the design, so it is measured again only when the scene or the cut-away mode changed.
+    if (!g_Frame.sceneBoxMeasured || g_Frame.sceneBoxMode != s->CutawayMode) {
         ComputeSceneExtents();
+        g_Frame.sceneBoxMeasured = 1;
+        g_Frame.sceneBoxMode = s->CutawayMode;
     }
     ApplyCutawayPlane();
     glClipPlane(GL_CLIP_PLANE0, g_Frame.cutawayPlane);

@@ -239,6 +239,8 @@ void Begin3DFrame() {
         MultiplyPerspectiveCamera(s);
     }
     ComputeSceneExtents();
+    g_Frame.sceneBoxMeasured = 1;
+    g_Frame.sceneBoxMode = s->CutawayMode;
     ApplyCutawayPlane();
     glClipPlane(GL_CLIP_PLANE0, g_Frame.cutawayPlane);
     glClear(GL_STENCIL_BUFFER_BIT);
