@@ -92,7 +92,7 @@ void OneDrawBoundRow(BenchRun& run) {
                     }
                 }
             }
-            batch->Upload();
+            batch->Upload(true);
         }
         s->CameraHeading += 1.0f;
         DrawScene3DFast(s);

@@ -7,17 +7,13 @@
 
 #include <GL/gl.h>
 
-#include <unordered_map>
-#include <utility>
-
-#include "content/textures/texture_paths.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/groups.h"
 #include "core/records/plan_object.h"
 #include "core/settings/design_settings.h"
 #include "view3d/drawing/record_drawers.h"
 #include "view3d/drawing/record_drawing.h"
-#include "view3d/drawing/scene_batches.h"
+#include "view3d/drawing/record_gathering.h"
 #include "view3d/drawing/scene_draw_passes.h"
 #include "view3d/scene/draped_regions.h"
 #include "view3d/scene/scene_records.h"
@@ -28,43 +24,6 @@ namespace {
 constexpr int16_t kNoTextureSpeed = 9;       // faster than this: no textures at all
 constexpr int16_t kNearestDecalSpeed = 7;    // faster than this: decals filtered by nearest texel
 constexpr int16_t kReplacingDecalSpeed = 8;  // faster than this: decals laid over, not multiplied
-
-// Where DrawSceneRecordFast gathers its faces instead of drawing them (GatherFastRecords), the
-// steps of the records gathered, the decals each object had, and whether the record being
-// gathered lies under a decal.
-struct Gathering {
-    SceneBatches* bases = nullptr;
-    SceneBatches* decals = nullptr;
-    OverlapSteps steps;
-    std::unordered_map<const PlanObject*, int32_t> decalsOfObject;
-    bool decalBase = false;
-    uint8_t decalMark = 0;     // of the record under a decal being gathered
-    std::pair<SceneBatches*, SceneBatches*> paused = {nullptr, nullptr};
-};
-Gathering g_gathering;
-
-// The batch state of a record's pass, with its step among the records gathered before.
-BatchState GatheredState(const RecordPaint& paint, int16_t pass) {
-    const DesignSettings* s = paint.settings;
-    const SceneRecord* record = paint.record;
-    BatchState state = {};
-    state.texture = paint.texture;
-    state.opaqueAlpha = paint.texture >= kFirstCustomTexture && record->alpha == 255;
-    if (pass == kOverlayPass) {
-        state.decal = true;
-        state.nearest = s->MovementSpeed > kNearestDecalSpeed;
-        state.replacing = s->MovementSpeed > kReplacingDecalSpeed;
-        state.decalMark = g_gathering.decalMark;
-        return state;
-    }
-    if (g_gathering.decalBase) {
-        int32_t& decals = g_gathering.decalsOfObject[record->ownerObject];
-        g_gathering.decalMark = (uint8_t)(1 + decals++ % kDecalMarks);
-        state.decalMark = g_gathering.decalMark;
-    }
-    state.step = g_gathering.steps.StepOf(record, state);
-    return state;
-}
 
 bool IsOpeningFace(int16_t kind) {
     return kind == 1 || kind == 2 || kind == kSceneKindBaseTrim || kind == kSceneKindCrownTrim;
@@ -126,10 +85,8 @@ void DrawSceneRecordFast(SceneRecord* record, int16_t pass) {
     ChooseBaseColour(&paint, categoryObject, PaperModelColour::kWhiteOrGrey);
     ShadeRecordColour(&paint);
     const bool replacingDecal = pass == kOverlayPass && s->MovementSpeed > kReplacingDecalSpeed;
-    SceneBatches* gathering = pass == kOverlayPass ? g_gathering.decals : g_gathering.bases;
-    if (gathering) {
-        const BatchState state = GatheredState(paint, pass);
-        DrawRampedFaces(paint, RecordRampRule(record, s, f, e), sx, sy, false, gathering->ArraysFor(state));
+    if (BatchArrays* gathered = GatheringArrays(paint, pass, s->MovementSpeed > kNearestDecalSpeed, replacingDecal)) {
+        DrawRampedFaces(paint, RecordRampRule(record, s, f, e), sx, sy, false, gathered);
         UpdateSeamMemory(paint);
         return;
     }
@@ -156,42 +113,6 @@ void DrawSceneRecordFast(SceneRecord* record, int16_t pass) {
         glDisable(GL_BLEND);
         glDepthFunc(GL_LESS);
     }
-}
-
-void GatherFastRecords(SceneBatches* bases, SceneBatches* decals) {
-    g_gathering.steps.Clear();
-    g_gathering.decalsOfObject.clear();
-    g_gathering.decalBase = false;
-    g_gathering.bases = bases;
-    g_gathering.decals = decals;
-    g_gathering.paused = {nullptr, nullptr};
-}
-
-void PauseGathering(bool paused) {
-    if (paused && g_gathering.bases) {
-        g_gathering.paused = {g_gathering.bases, g_gathering.decals};
-        g_gathering.bases = g_gathering.decals = nullptr;
-    } else if (!paused && g_gathering.paused.first) {
-        g_gathering.bases = g_gathering.paused.first;
-        g_gathering.decals = g_gathering.paused.second;
-        g_gathering.paused = {nullptr, nullptr};
-    }
-}
-
-bool GatheredRecordsReach(const SceneRecord* record) {
-    return g_gathering.steps.Reaches(record);
-}
-
-void GatherRecordWithDecal(SceneRecord* record) {
-    g_gathering.decalBase = true;
-    g_gathering.decalMark = 0;
-    DrawSceneRecordFast(record, kOrdinaryPass);
-    g_gathering.decalBase = false;
-    // A record not drawn (filtered out) marks nothing, and its decal then draws nothing either.
-    if (g_gathering.decalMark != 0) {
-        DrawSceneRecordFast(record, kOverlayPass);
-    }
-    g_gathering.decalMark = 0;
 }
 
 void DrawSceneRecordOpeningFast(SceneRecord* record, int16_t pass) {

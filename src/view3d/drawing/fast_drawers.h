@@ -3,7 +3,6 @@
 #pragma once
 #include <cstdint>
 
-class SceneBatches;
 struct SceneRecord;
 
 // Draws a record for the interactive frame in pass 0 (normal) or 2 (its decal multiplied onto the
@@ -17,20 +16,7 @@ struct SceneRecord;
 // (above 8).
 void DrawSceneRecordFast(SceneRecord* record, int16_t pass);
 
-// While set, DrawSceneRecordFast sends nothing to OpenGL: the faces of its ordinary pass join
-// `bases` and those of its decal pass `decals`, each in the batch of the state it would have set,
-// at the step that keeps it after the records gathered before that lie near it (OverlapSteps).
-// Each call starts afresh; null for both: draw again.
-void GatherFastRecords(SceneBatches* bases, SceneBatches* decals);
-// Pauses the gathering under way (records are drawn again) and resumes it, its steps kept.
-void PauseGathering(bool paused);
-// Whether a record gathered since the gathering started lies near `record` (its children and
-// cutters too), so that `record`, drawn now, could show where that one should.
-bool GatheredRecordsReach(const SceneRecord* record);
-// While gathering: a record and its decal, the record's pixels marked for the decal (which the
-// decal pass needs, drawn after every surface instead of right after its own).
-void GatherRecordWithDecal(SceneRecord* record);
-
+// While a gathering runs (record_gathering.h), it sends nothing to OpenGL and gathers its faces.
 // The interactive frame's drawers of records whose texture is projected by plane: the faces of
 // doors, windows and skylights (record kinds 1 to 5; the texture sized by the side of the opening
 // they belong to) in their flat shade, and edgings, roof faces and library objects that ask for a

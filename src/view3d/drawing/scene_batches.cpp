@@ -123,7 +123,7 @@ bool SceneBatches::Empty() const {
     return true;
 }
 
-void SceneBatches::Upload() {
+void SceneBatches::Upload(bool floatColours) {
     std::stable_sort(batches_.begin(), batches_.end(),
                      [](const Batch& a, const Batch& b) {
                          return a.state.decal != b.state.decal ? b.state.decal : a.state.step < b.state.step;
@@ -137,13 +137,17 @@ void SceneBatches::Upload() {
         batch.textured = !a.texCoords.empty();
         batch.coloured = !a.colours.empty();
         batch.normals = !a.normals.empty();
-        // Sent as the display lists keep colours: each channel c as c / 255 in floating point. The
-        // renderer's own conversion of bytes rounds differently, a shade off here and there.
-        batch.colourValues.resize(a.colours.size());
-        for (size_t i = 0; i < a.colours.size(); i++) {
-            batch.colourValues[i] = (float)a.colours[i] / 255.0f;
+        // Sent as the drawing they stand for sent them: a display list keeps each channel c as c / 255
+        // in floating point, vertex arrays send the bytes, which the renderer turns to floating
+        // point its own way (a shade off here and there).
+        batch.colourBytes = !floatColours;
+        if (floatColours) {
+            batch.colourValues.resize(a.colours.size());
+            for (size_t i = 0; i < a.colours.size(); i++) {
+                batch.colourValues[i] = (float)a.colours[i] / 255.0f;
+            }
+            a.colours = std::vector<uint8_t>();
         }
-        a.colours = std::vector<uint8_t>();
         if (!gl || batch.indexCount == 0 || batch.vertexBuffer != 0) {
             continue;
         }
@@ -152,13 +156,15 @@ void SceneBatches::Upload() {
         if (buffers[0] == 0 || buffers[1] == 0) {
             continue;
         }
-        const size_t total = Bytes(a.positions) + Bytes(a.normals) + Bytes(batch.colourValues) + Bytes(a.texCoords);
+        const size_t colourBytes = batch.colourBytes ? Bytes(a.colours) : Bytes(batch.colourValues);
+        const void* colours = batch.colourBytes ? (const void*)a.colours.data() : (const void*)batch.colourValues.data();
+        const size_t total = Bytes(a.positions) + Bytes(a.normals) + colourBytes + Bytes(a.texCoords);
         gl->bindBuffer(GL_ARRAY_BUFFER, buffers[0]);
         gl->bufferData(GL_ARRAY_BUFFER, (GLsizeiptr)total, nullptr, GL_STATIC_DRAW);
         size_t at = 0;
         for (const auto& part : {std::make_pair((const void*)a.positions.data(), Bytes(a.positions)),
                                  std::make_pair((const void*)a.normals.data(), Bytes(a.normals)),
-                                 std::make_pair((const void*)batch.colourValues.data(), Bytes(batch.colourValues)),
+                                 std::make_pair(colours, colourBytes),
                                  std::make_pair((const void*)a.texCoords.data(), Bytes(a.texCoords))}) {
             if (part.second > 0) {
                 gl->bufferSubData(GL_ARRAY_BUFFER, (GLintptr)at, (GLsizeiptr)part.second, part.first);
@@ -251,11 +257,12 @@ void SceneBatches::Draw() const {
             at.normals = (const void*)offset;
             offset += batch.normals ? (size_t)vertices * 3 * sizeof(float) : 0;
             at.colours = (const void*)offset;
-            offset += batch.coloured ? (size_t)vertices * 4 * sizeof(float) : 0;
+            offset += batch.coloured ? (size_t)vertices * 4 * (batch.colourBytes ? 1 : sizeof(float)) : 0;
             at.texCoords = (const void*)offset;
             at.indices = nullptr;
         } else {
-            at = {a.positions.data(), a.normals.data(), batch.colourValues.data(), a.texCoords.data(), a.indices.data()};
+            const void* colours = batch.colourBytes ? (const void*)a.colours.data() : (const void*)batch.colourValues.data();
+            at = {a.positions.data(), a.normals.data(), colours, a.texCoords.data(), a.indices.data()};
         }
         glVertexPointer(3, GL_FLOAT, 0, at.positions);
         if (batch.normals) {
@@ -264,7 +271,7 @@ void SceneBatches::Draw() const {
         }
         if (colours) {
             glEnableClientState(GL_COLOR_ARRAY);
-            glColorPointer(4, GL_FLOAT, 0, at.colours);
+            glColorPointer(4, batch.colourBytes ? GL_UNSIGNED_BYTE : GL_FLOAT, 0, at.colours);
         } else {
             // Doubled (and clamped) so that a decal brightens where its picture is light.
             glColor4f(1.5f, 1.5f, 1.5f, 1.0f);

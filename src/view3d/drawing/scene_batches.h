@@ -66,10 +66,10 @@ public:
     BatchArrays* ArraysFor(const BatchState& state);
     bool Empty() const;
     // Puts the batches in their order of drawing (the decals after every surface; by step, then
-    // by the order their states came)
-    // and moves the arrays into buffers of the renderer, where it has them (else they are kept and
-    // sent at every draw).
-    void Upload();
+    // by the order their states came) and moves the arrays into buffers of the renderer, where it
+    // has them (else they are kept and sent at every draw). Colours go out as floating point
+    // c / 255, as display lists keep them (`floatColours`), or as the bytes vertex arrays send.
+    void Upload(bool floatColours);
     // Draws every batch with its state and leaves texturing, the alpha test, the decal's blending
     // and depth function and the vertex arrays off again.
     void Draw() const;
@@ -88,8 +88,9 @@ private:
         int32_t indexCount = 0;
         bool textured = false;
         bool coloured = false;
+        bool colourBytes = false;    // the colours as bytes, else as floats
         bool normals = false;
-        std::vector<float> colourValues;   // the colours as they are sent
+        std::vector<float> colourValues;   // the colours as floats
     };
     std::vector<Batch> batches_;
     int32_t last_ = -1;   // the batch of the last lookup: consecutive records mostly share it

@@ -18,6 +18,7 @@
 #include "view3d/drawing/mesh_drawers.h"
 #include "view3d/drawing/plant_billboards.h"
 #include "view3d/drawing/record_drawing.h"
+#include "view3d/drawing/record_gathering.h"
 #include "view3d/drawing/scene_batches.h"
 #include "view3d/drawing/scene_draw_passes.h"
 #include "view3d/drawing/scene_playback.h"
@@ -123,7 +124,7 @@ void DrawCachedRecord(SceneRecord* record, const DesignSettings* s, bool gathere
                            kind != ObjectKind::Edging && kind != kSceneKindRoofSoffit &&
                            kind != kSceneKindImportedMesh;
     if (plainKind && record->overlayTexture && !s->TrensaMode && s->RenderStyle != kStyleWireframe && gathered) {
-        GatherRecordWithDecal(record);
+        GatherRecordWithDecal(record, DrawSceneRecordFast);
     } else if (plainKind && record->overlayTexture && !s->TrensaMode && s->RenderStyle != kStyleWireframe) {
         glEnable(GL_STENCIL_TEST);
         glStencilFunc(GL_ALWAYS, (GLint)g_Frame.stencilRef, 0xFF);
@@ -353,7 +354,7 @@ void DrawFloorSlabs(const PassRecords& records, const DesignSettings* s, bool cu
         }
         SceneBatches slabs;
         if (playback) {
-            GatherFastRecords(&slabs, nullptr);
+            GatherRecords(&slabs, nullptr);
         }
         for (SceneRecord* r : records.slabs) {
             const int16_t kind = r->objectKind;
@@ -371,7 +372,7 @@ void DrawFloorSlabs(const PassRecords& records, const DesignSettings* s, bool cu
             DrawSceneRecordFast(r, 0);
         }
         if (playback) {
-            GatherFastRecords(nullptr, nullptr);
+            GatherRecords(nullptr, nullptr);
             playback->Place(std::move(slabs));
         }
         if (cutters) {
@@ -424,7 +425,7 @@ void RecordBatchedScene(SceneRecord* list, const DesignSettings* s) {
     bool cutters = false;
     // The decals go out right after the surfaces they lie on, in the same batches.
     SceneBatches batches;
-    GatherFastRecords(&batches, &batches);
+    GatherRecords(&batches, &batches);
     PassRecords later;
     g_facing.records.clear();
     for (SceneRecord* record = list; record; record = record->next) {
@@ -440,17 +441,17 @@ void RecordBatchedScene(SceneRecord* list, const DesignSettings* s) {
             continue;
         }
         if (GatheredRecordsReach(record)) {
-            GatherFastRecords(nullptr, nullptr);
+            GatherRecords(nullptr, nullptr);
             g_playback.Place(std::move(batches));
             batches = SceneBatches();
-            GatherFastRecords(&batches, &batches);
+            GatherRecords(&batches, &batches);
         }
         PauseGathering(true);
         DrawCachedRecord(record, s, false);
         PauseGathering(false);
     }
     g_facing.list = list;
-    GatherFastRecords(nullptr, nullptr);
+    GatherRecords(nullptr, nullptr);
     g_playback.Place(std::move(batches));
     DrawFloorSlabs(later, s, cutters, &g_playback);
     DrawCabinetCutPass(later.floorPass, true);
@@ -514,6 +515,10 @@ bool DrawsInBatches(const DesignSettings* s) {
 
 void SetSceneBatching(bool on) {
     g_sceneBatching = on;
+}
+
+bool SceneBatching() {
+    return g_sceneBatching;
 }
 
 void FreeScenePlayback() {

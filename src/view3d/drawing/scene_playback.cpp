@@ -42,7 +42,7 @@ void ScenePlayback::Place(SceneBatches&& batches) {
     if (listOpen) {
         glEndList();
     }
-    batches.Upload();
+    batches.Upload(true);
     batches.Draw();
     if (!batches.Empty()) {
         Step step;

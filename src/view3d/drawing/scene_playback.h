@@ -36,9 +36,11 @@ private:
     bool failed_ = false;
 };
 
-// Whether the interactive frame draws the scene in batches (on from the start). Off, it draws it
-// record by record into one display list, as the pictures of the batches are compared with.
+// Whether the frames draw the scene in batches (on from the start): the interactive frame, and
+// the full-quality frame's own passes (BeginBatchedFullPasses). Off, both draw it record by
+// record, as the pictures of the batches are compared with.
 void SetSceneBatching(bool on);
+bool SceneBatching();
 
 // Deletes the recorded scene (DeleteSceneDisplayList calls it).
 void FreeScenePlayback();

@@ -22,6 +22,7 @@
 #include "core/units/plan_units.h"
 #include "view3d/drawing/record_drawers.h"
 #include "view3d/drawing/record_drawing.h"
+#include "view3d/drawing/record_gathering.h"
 #include "view3d/scene/draped_regions.h"
 #include "view3d/scene/grid_surfaces.h"
 #include "view3d/scene/scene_records.h"
@@ -275,13 +276,18 @@ void DrawSceneRecordTextured(SceneRecord* record, int16_t pass) {
     const PlanObject* categoryObject = IsOpeningOnWall(subject->Kind) ? subject : GetRootObject(owner);
     ChooseBaseColour(&paint, categoryObject, PaperModelColour::kWhiteOrGrey);
     ShadeRecordColour(&paint);
+    const RampRule rule = RecordRampRule(record, s, f, e);
+    if (BatchArrays* gathered = GatheringArrays(paint, pass, false, false)) {
+        DrawRampedFaces(paint, rule, sx, sy, true, gathered);
+        UpdateSeamMemory(paint);
+        return;
+    }
     if (pass == kOverlayPass) {
         glDepthFunc(GL_EQUAL);
         glEnable(GL_BLEND);
         glBlendFunc(GL_ZERO, GL_SRC_COLOR);
     }
     BeginTextureState(paint, false, false);
-    const RampRule rule = RecordRampRule(record, s, f, e);
     DrawRampedFaces(paint, rule, sx, sy, true);
     UpdateSeamMemory(paint);
     EndTextureState(paint, false);

@@ -270,6 +270,9 @@ void RenderFrame3D() {
     if (s->CutawayState != 0) {
         glEnable(GL_CLIP_PLANE0);
     }
+    // The passes of an antialiased frame draw the same scene: the first records it in batches,
+    // the others replay them.
+    BeginBatchedFullPasses();
     if (!g_Frame.antialias) {
         BeginBlending(s);
         DrawSceneInStyle(s, true);
@@ -277,6 +280,7 @@ void RenderFrame3D() {
     } else {
         RenderAntialiasedPasses(s);
     }
+    EndBatchedFullPasses();
     glDisable(GL_CLIP_PLANE0);
     g_Frame.rendering = 0;
     if (g_Frame.aborted) {

@@ -1,8 +1,9 @@
-// The 3D view's interactive frame in the running program: drawn in batches of one drawing state
-// it shows, pixel for pixel, the frame the records drawn one by one show (the example house with
-// its doors, windows, roofs, deck and garden on a rising terrain; the scene sample with its
-// terrace, freehand roof and furniture), and a real mouse drag over the 3D view of the sample
-// house turns the view. Every wait is bounded.
+// The 3D view's frames in the running program: drawn in batches of one drawing state, the
+// interactive frame of a drag (its first frame and a replay) and the full-quality frame (one pass
+// and antialiased) show, pixel for pixel, the frames the records drawn one by one show (the
+// example house with its doors, windows, roofs, deck and garden on a falling terrain; the scene
+// sample with its terrace, freehand roof and furniture); and a real mouse drag over the 3D view
+// of the sample house turns the view. Every wait is bounded.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -25,6 +26,8 @@
 #include "support/test_windows.h"
 #include "tool_test_support.h"
 #include "view3d/drawing/scene_playback.h"
+#include "view3d/frame/frame_render.h"
+#include "view3d/frame/frame_state.h"
 #include "view3d/frame/interactive_frame.h"
 #include "view3d/scene/scene_state.h"
 #include "view3d/window/scene_views.h"
@@ -52,7 +55,7 @@ Comparison Compare(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
     return c;
 }
 
-class InteractiveFrameRunTest : public DesignRunTest {
+class BatchedFramesRunTest : public DesignRunTest {
 protected:
     void TearDown() override {
         SetSceneBatching(true);
@@ -77,6 +80,19 @@ protected:
         *replayed = ShownFrame();
     }
 
+    // A full-quality frame of the view, of one pass or antialiased over `passes`.
+    static std::vector<uint8_t> FullFrame(bool batched, int32_t passes) {
+        SetSceneBatching(batched);
+        DesignSettings* s = Settings();
+        const int32_t quality = s->ImageQuality;
+        s->ImageQuality = passes;
+        g_Frame.antialias = passes > 1 ? 1 : 0;
+        Redraw3DView();
+        g_Frame.antialias = 0;
+        s->ImageQuality = quality;
+        return ShownFrame();
+    }
+
     // For each camera: the frames drawn in batches are those drawn record by record.
     void ExpectBatchesDrawTheSameFrames(const char* name) {
         const struct {
@@ -98,6 +114,11 @@ protected:
             EXPECT_EQ(0u, Compare(singleAgain, batchedAgain).differing) << "a replayed frame";
             EXPECT_EQ(0u, Compare(batched, batchedAgain).differing) << "the replay shows the recorded frame";
             EXPECT_GT(first.sceneColours, single.size() / 4 / 10) << "the design fills a tenth of the view";
+            for (int32_t passes : {1, 4}) {
+                const std::vector<uint8_t> full = FullFrame(false, passes);
+                const std::vector<uint8_t> fullBatched = FullFrame(true, passes);
+                EXPECT_EQ(0u, Compare(full, fullBatched).differing) << "the full-quality frame of " << passes << " passes";
+            }
             SaveScreenshot(g_Windows.pane3DWindow, (std::string(name) + "_" + std::to_string((int)camera.heading)).c_str());
         }
         s->FlyAroundDistance = distance;
@@ -122,7 +143,7 @@ void RaiseTerrain(float minX, float minZ, float maxX, float maxZ) {
     }
 }
 
-TEST_F(InteractiveFrameRunTest, TheHouseWithDoorsRoofsAndTerrainDrawsTheSameFrameInBatches) {
+TEST_F(BatchedFramesRunTest, TheHouseWithDoorsRoofsAndTerrainDrawsTheSameFrameInBatches) {
     LeaveQuickStart();
     FindExampleDesign("house")->build();
     RegenerateAsDrawn();
@@ -134,7 +155,7 @@ TEST_F(InteractiveFrameRunTest, TheHouseWithDoorsRoofsAndTerrainDrawsTheSameFram
     ExpectBatchesDrawTheSameFrames("interactive_frame_house");
 }
 
-TEST_F(InteractiveFrameRunTest, TheSceneSampleDrawsTheSameFrameInBatches) {
+TEST_F(BatchedFramesRunTest, TheSceneSampleDrawsTheSameFrameInBatches) {
     // The sample as its tool writes it, opened as a user opens a design.
     const std::string path = folder_ + "\\scene.QRO";
     std::string command = std::string("\"") + DOMIVO_SCENE_SAMPLE_TOOL + "\" \"" + path + "\"";
@@ -157,7 +178,7 @@ TEST_F(InteractiveFrameRunTest, TheSceneSampleDrawsTheSameFrameInBatches) {
     ExpectBatchesDrawTheSameFrames("interactive_frame_scene_sample");
 }
 
-TEST_F(InteractiveFrameRunTest, ARealMouseDragTurnsTheViewOfTheSampleHouse) {
+TEST_F(BatchedFramesRunTest, ARealMouseDragTurnsTheViewOfTheSampleHouse) {
     LeaveQuickStart();
     BuildSampleHouse();
     RegenerateAsDrawn();
