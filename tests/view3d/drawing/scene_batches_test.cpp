@@ -8,7 +8,6 @@
 
 #include <GL/gl.h>
 
-#include <set>
 #include <vector>
 
 #include "../frame_fixture.h"
@@ -89,22 +88,6 @@ protected:
         }
     }
 };
-
-size_t DifferingPixels(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
-    size_t count = 0;
-    for (size_t i = 0; i + 3 < a.size() && i + 3 < b.size(); i += 4) {
-        count += a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2];
-    }
-    return count;
-}
-
-size_t DistinctColours(const std::vector<uint8_t>& pixels) {
-    std::set<uint32_t> colours;
-    for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
-        colours.insert(pixels[i] | pixels[i + 1] << 8 | pixels[i + 2] << 16);
-    }
-    return colours.size();
-}
 
 TEST_F(SceneBatchesTest, OverlappingSurfacesShowAsTheyDoDrawnRecordByRecord) {
     // Floors are drawn by the floors' pass, polygons by the record pass. Two polygons lie on each
