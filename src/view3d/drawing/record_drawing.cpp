@@ -576,13 +576,18 @@ namespace {
 // Whether vertices a and b of the arrays are the same in every value sent.
 bool SameVertex(const BatchArrays& arrays, uint32_t a, uint32_t b) {
     const bool colours = !arrays.colours.empty(), texCoords = !arrays.texCoords.empty();
+    const bool normals = !arrays.normals.empty();
     return memcmp(&arrays.positions[3 * a], &arrays.positions[3 * b], 3 * sizeof(float)) == 0 &&
+           (!normals || memcmp(&arrays.normals[3 * a], &arrays.normals[3 * b], 3 * sizeof(float)) == 0) &&
            (!colours || memcmp(&arrays.colours[4 * a], &arrays.colours[4 * b], 4) == 0) &&
            (!texCoords || memcmp(&arrays.texCoords[2 * a], &arrays.texCoords[2 * b], 2 * sizeof(float)) == 0);
 }
 
 void DropLastVertex(BatchArrays& arrays) {
     arrays.positions.resize(arrays.positions.size() - 3);
+    if (!arrays.normals.empty()) {
+        arrays.normals.resize(arrays.normals.size() - 3);
+    }
     if (!arrays.colours.empty()) {
         arrays.colours.resize(arrays.colours.size() - 4);
     }

@@ -401,13 +401,15 @@ void DrawMaskedFills(const PassRecords& records, const DesignSettings* s) {
 }
 
 // Whether the record and its children are drawn by the general drawer alone (with its decal),
-// so that all of it can be gathered into batches.
+// so that all of it can be gathered into batches: not a region draped over the terrain, which is
+// drawn as patches of its own.
 bool GathersWhole(const SceneRecord* record) {
-    if (record->cutters || !IsPlainKind(record)) {
+    auto draped = [](const SceneRecord* r) { return r->ownerObject && r->ownerObject->FloatAboveTerrain; };
+    if (record->cutters || !IsPlainKind(record) || draped(record)) {
         return false;
     }
     for (const SceneRecord* child = record->children; child; child = child->next) {
-        if (!IsPlainKind(child)) {
+        if (!IsPlainKind(child) || draped(child)) {
             return false;
         }
     }
@@ -548,8 +550,16 @@ void DrawSceneFacesCached(SceneRecord* list) {
         FindFacingRecords(list);
     }
     if (g_Scene.displayList != 0) {
+        // In batches the plants go out in one draw per picture after the loop (never in a pick:
+        // the lists of a pick are not kept).
+        if (g_sceneBatching) {
+            BeginPlantBatch();
+        }
         for (SceneRecord* record : g_facing.records) {
             DrawFacingRecord(record, options);
+        }
+        if (g_sceneBatching) {
+            EndPlantBatch();
         }
     } else {
         for (SceneRecord* record = list; record; record = record->next) {

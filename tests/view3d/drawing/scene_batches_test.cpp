@@ -12,6 +12,7 @@
 
 #include "../frame_fixture.h"
 #include "core/geometry/point_rows.h"
+#include "core/base/memory.h"
 #include "core/ids/object_kinds.h"
 #include "core/records/path_points.h"
 #include "core/records/plan_object.h"
@@ -129,6 +130,51 @@ TEST_F(SceneBatchesTest, OverlappingSurfacesShowAsTheyDoDrawnRecordByRecord) {
         EXPECT_EQ(0u, DifferingPixels(single, batched));
         EXPECT_GT(DistinctColours(single), 20u);
     }
+}
+
+TEST_F(SceneBatchesTest, PlantsAndARegionDrapedOnASlopedTerrainShowAsTheyDoDrawnRecordByRecord) {
+    // The terrain falls 3 inches a column toward +x: the region lying on it is drawn as patches
+    // of its own, among surfaces gathered into batches; plants go out in one draw a picture.
+    constexpr int kCells = 8;
+    DesignSettings* s = doc_.settings;
+    s->BoundsMinX = s->BoundsMinZ = -200.0f;
+    s->BoundsMaxX = s->BoundsMaxZ = 200.0f;
+    s->TerrainPatchSize = 400.0f / kCells;
+    s->TerrainGridSize[0] = s->TerrainGridSize[1] = kCells;
+    doc_.terrainGrid = static_cast<float*>(AllocRecord(sizeof(float) * (kCells + 1) * (kCells + 1), "Terrain"));
+    for (int r = 0; r <= kCells; r++) {
+        for (int c = 0; c <= kCells; c++) {
+            doc_.terrainGrid[r * (kCells + 1) + c] = -3.0f * c;
+        }
+    }
+    OverlappingSquares(ObjectKind::Polygon, 20.0f, {2201, 1700, 2201});
+    PlanObject* region = Outline(First(), ObjectKind::FillRegion, {{-150, 0, -150}, {60, 0, -150}, {60, 0, -20}, {-150, 0, -20}});
+    region->FloatAboveTerrain = 1;
+    for (PathPoint* p = region->FirstPoint; p; p = p->Next) {
+        p->Material = p->Material2 = 1203;
+    }
+    for (float x : {-60.0f, 0.0f, 60.0f}) {
+        PlanObject* plant = Outline(First(), ObjectKind::Plant, {{x - 40, 0, -60}, {x + 40, 0, -60}, {x + 40, 0, 20}, {x - 40, 0, 20}});
+        for (PathPoint* p = plant->FirstPoint; p; p = p->Next) {
+            p->Material = p->Material2 = 3000;
+        }
+    }
+    LookAtOrigin(300, 15);
+    Rebuild3DScene();
+    for (SceneRecord* r = g_Scene.firstRecord; r; r = r->next) {
+        if (r->recordClass == kSceneClassPlant) {
+            r->billboardHalfWidth = 40.0f;
+            r->billboardHeight = 100.0f;
+        }
+    }
+    std::vector<uint8_t> singleReplayed, batchedReplayed;
+    const std::vector<uint8_t> single = Interaction(false, &singleReplayed);
+    const std::vector<uint8_t> batched = Interaction(true, &batchedReplayed);
+    EXPECT_EQ(0u, DifferingPixels(single, batched)) << "the first frame of a drag";
+    EXPECT_EQ(0u, DifferingPixels(singleReplayed, batchedReplayed)) << "a replayed frame";
+    EXPECT_GT(DistinctColours(single), 20u);
+    FreeRecord(doc_.terrainGrid);
+    doc_.terrainGrid = nullptr;
 }
 
 TEST_F(SceneBatchesTest, AStartedInteractionReplaysTheBatchesAndANewOneRecordsThemAgain) {
