@@ -36,9 +36,10 @@ private:
     bool failed_ = false;
 };
 
-// Whether the frames draw the scene in batches (on from the start): the interactive frame, and
-// the full-quality frame's own passes (BeginBatchedFullPasses). Off, both draw it record by
-// record, as the pictures of the batches are compared with.
+// Whether the frames draw the scene in batches (on from the start): the interactive frame (its
+// records, plants and terrain cells), and the full-quality frame's own passes
+// (BeginBatchedFullPasses). Off, both draw it record by record, as the pictures of the batches
+// are compared with.
 void SetSceneBatching(bool on);
 bool SceneBatching();
 
