@@ -335,7 +335,9 @@ void SceneBatches::Free() {
 namespace {
 
 // The cells of the plan the records are placed in, and how far around its faces a record reaches:
-// at 10,000 units from the eye the depth buffer cannot tell surfaces 6 units apart.
+// the 24-bit depth buffer cannot tell apart surfaces this close up to some 8,000 units from the
+// eye (the gap it can tell grows with the square of the distance). Farther off, surfaces so close
+// are a pixel or less apart on the screen.
 constexpr float kCellSize = 128.0f;
 constexpr float kNearness = 4.0f;
 constexpr int64_t kLargestCellCount = 4096;

@@ -8,8 +8,9 @@
 
 struct SceneRecord;
 
-// The vertices of one draw: positions (x, -height, z), face normals (or none), colours (8 bits a channel),
-// texture coordinates (when textured), edge flags (the line styles) and triangle indices.
+// The vertices of one draw: positions (x, -height, z), face normals (or none), colours (8 bits a
+// channel), texture coordinates (when textured), edge flags (the line styles) and triangle
+// indices.
 struct BatchArrays {
     std::vector<float> positions;
     std::vector<float> normals;
@@ -75,8 +76,6 @@ public:
     void Draw() const;
     // Frees the buffers and arrays.
     void Free();
-    // Draws and vertices (for the bench's notes).
-    int32_t DrawCount() const { return (int32_t)batches_.size(); }
 
 private:
     struct Batch {
