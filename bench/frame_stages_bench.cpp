@@ -7,12 +7,12 @@
 #include <GL/gl.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "bench_harness.h"
 #include "frame_bench_view.h"
 #include "view3d/drawing/ground_fast.h"
-#include "view3d/drawing/scene_batches.h"
 #include "view3d/drawing/scene_draw_passes.h"
 #include "view3d/frame/frame_capture.h"
 #include "view3d/frame/frame_state.h"
@@ -71,32 +71,14 @@ BENCH_ROW("3D interactive frame stage: swap and copy", CopyStageRow);
 // and every face the scene's records hold sent as one draw of textured, coloured triangles, one
 // texture for all, from a buffer of the renderer. The replay cannot be faster than this.
 void OneDrawBoundRow(BenchRun& run) {
-    RunStage(run, true, [](DesignSettings* s) {
-        static SceneBatches* batch = nullptr;
-        if (!batch) {
-            batch = new SceneBatches();
-            BatchState state = {};
-            state.texture = 1500;
-            BatchArrays* a = batch->ArraysFor(state);
-            for (const SceneRecord* r = g_Scene.firstRecord; r; r = r->next) {
-                for (const SceneFace* f = r->firstFace; f; f = f->next) {
-                    const uint32_t first = a->VertexCount();
-                    for (int32_t i = 0; i < f->vertexCount; i++) {
-                        const SceneVertex& v = f->vertices[i];
-                        a->positions.insert(a->positions.end(), {v.x, -v.height, v.z});
-                        a->colours.insert(a->colours.end(), {200, 180, 160, 255});
-                        a->texCoords.insert(a->texCoords.end(), {v.u, v.v});
-                    }
-                    for (int32_t i = 1; i + 1 < f->vertexCount; i++) {
-                        a->indices.insert(a->indices.end(), {first, first + i, first + i + 1});
-                    }
-                }
-            }
-            batch->Upload(true);
+    std::unique_ptr<EveryFaceInOneDraw> faces;
+    RunStage(run, true, [&faces](DesignSettings* s) {
+        if (!faces) {
+            faces = std::make_unique<EveryFaceInOneDraw>();
         }
         s->CameraHeading += 1.0f;
         DrawScene3DFast(s);
-        batch->Draw();
+        faces->Draw();
         glFinish();
     }, "the set-up and every face in one draw up to glFinish");
 }

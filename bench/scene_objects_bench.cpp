@@ -150,6 +150,28 @@ void ObjectsOnFlatGroundRow(BenchRun& run) {
 }
 BENCH_ROW("3D objects stage: interactive frame on flat ground", ObjectsOnFlatGroundRow);
 
+// What bounds the frame above: its set-up with the backdrop and the terrain, every face of the
+// scene's records in one draw of one texture, and the read-back and copy.
+void ObjectsOneDrawBoundRow(BenchRun& run) {
+    FrameBenchView view(kViewWidth, kViewHeight, AddObjects);
+    if (!view.Ready()) {
+        run.Fail("no rendering context or no frame");
+        return;
+    }
+    DesignSettings* s = view.Settings();
+    Reset3DView();
+    DrawScene3DFast(s);
+    const EveryFaceInOneDraw faces;
+    run.Time([s, &faces] {
+        s->CameraHeading += 1.0f;
+        DrawScene3DFast(s);
+        faces.Draw();
+        SwapBuffers3D();
+    });
+    run.Note("the set-up, terrain and every face in one draw, read back and copied; " + ObjectsNote(view));
+}
+BENCH_ROW("3D objects bound: one draw of every face", ObjectsOneDrawBoundRow);
+
 void ObjectsFullFrameRow(BenchRun& run) {
     FrameBenchView view(kViewWidth, kViewHeight, AddObjects);
     if (!view.Ready()) {
