@@ -6,8 +6,10 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "bench_design.h"
 #include "bench_harness.h"
@@ -17,6 +19,7 @@
 #include "core/records/document.h"
 #include "core/settings/design_settings.h"
 #include "frame_bench_view.h"
+#include "shell/input_polling.h"
 #include "view3d/drawing/ground_fast.h"
 #include "view3d/frame/frame_state.h"
 #include "view3d/frame/interactive_frame.h"
@@ -145,6 +148,88 @@ void FirstInteractiveFrameRow(BenchRun& run) {
     run.Note("lists recorded; " + view.Note());
 }
 BENCH_ROW("3D interactive frame, first of a drag", FirstInteractiveFrameRow);
+
+// A drag over the 3D view as the user makes it: the press reaches the view's window procedure,
+// which runs the fly-around drag; the drag reads the cursor where the program reads it (moved a
+// few pixels right at every look at the buttons) and the buttons through the polling hook, held
+// for 30 frames. The row's time is the whole drag with the full-quality frame
+// that ends it; the note gives the rate of the 30 drag frames, press to last frame.
+struct DragScript {
+    int polls = 0;
+    uint32_t framesBefore = 0;
+    bool ended = false;
+    LARGE_INTEGER first = {}, last = {};
+    POINT press = {};
+};
+DragScript g_drag;
+constexpr uint32_t kDragFrames = 30;
+
+bool DragPoll(POINT* cursor) {
+    // The first poll is the window's own look at the buttons when the press arrives; from then on
+    // the mouse keeps moving right, as a hand turning the view does.
+    if (g_drag.polls == 1) {
+        QueryPerformanceCounter(&g_drag.first);
+    }
+    if (g_drag.polls > 0 && !g_drag.ended) {
+        SetCursorPos(g_drag.press.x + 3 * g_drag.polls, g_drag.press.y + (g_drag.polls % 2));
+    }
+    g_drag.polls++;
+    GetCursorPos(cursor);
+    if (!g_drag.ended && g_View3D.interactiveFrames - g_drag.framesBefore < kDragFrames) {
+        return true;
+    }
+    if (!g_drag.ended) {
+        QueryPerformanceCounter(&g_drag.last);
+        g_drag.ended = true;
+    }
+    return false;
+}
+
+void RealWindowDragRow(BenchRun& run) {
+    FrameBenchView view(kDragWidth, kDragHeight);
+    if (!view.Ready()) {
+        run.Fail("no rendering context or no frame");
+        return;
+    }
+    HWND window = View3DWindow();
+    RECT client;
+    GetClientRect(window, &client);
+    POINT centre = {client.right / 2, client.bottom / 2};
+    POINT screen = centre;
+    ClientToScreen(window, &screen);
+    const MousePollHook previous = SetMousePollHook(DragPoll);
+    double best = 0.0;
+    std::vector<double> rates;
+    uint32_t framesPerDrag = 0;
+    run.Time([&] {
+        g_drag = {};
+        g_drag.press = screen;
+        g_drag.framesBefore = g_View3D.interactiveFrames;
+        SetCursorPos(screen.x, screen.y);
+        const uint32_t before = g_View3D.interactiveFrames;
+        SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
+        SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(centre.x, centre.y));
+        framesPerDrag = g_View3D.interactiveFrames - before;
+        LARGE_INTEGER frequency;
+        QueryPerformanceFrequency(&frequency);
+        const double seconds = (double)(g_drag.last.QuadPart - g_drag.first.QuadPart) / (double)frequency.QuadPart;
+        if (seconds > 0.0) {
+            rates.push_back(framesPerDrag / seconds);
+        }
+    });
+    SetMousePollHook(previous);
+    if (framesPerDrag < kDragFrames) {
+        run.Fail("the drag drew " + std::to_string(framesPerDrag) + " frames");
+        return;
+    }
+    std::sort(rates.begin(), rates.end());
+    const double median = rates.empty() ? 0.0 : rates[rates.size() / 2];
+    best = rates.empty() ? 0.0 : rates.back();
+    char note[96];
+    snprintf(note, sizeof note, "%.1f frames/s (best %.1f) over %u drag frames; ", median, best, framesPerDrag);
+    run.Note(note + view.Note());
+}
+BENCH_ROW("3D drag, real window", RealWindowDragRow);
 
 // A click of the 3D select tool in the middle of the view.
 void PickRow(BenchRun& run) {

@@ -14,6 +14,8 @@
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
 #include "core/settings/design_settings.h"
+#include "core/geometry/scene_faces.h"
+#include "view3d/drawing/scene_batches.h"
 #include "view3d/scene/scene_records.h"
 #include "view3d/scene/scene_state.h"
 #include "view3d/textures/texture_loading.h"
@@ -118,3 +120,34 @@ private:
     char* savedDocuments_ = nullptr;
 };
 
+// Every face of the scene's records as one draw of textured, coloured triangles with one texture,
+// from a buffer of the renderer: with the frame's set-up, what bounds a replay of the scene on
+// this renderer (the faces without their own textures, colours and passes). Needs the view's
+// rendering context current.
+class EveryFaceInOneDraw {
+public:
+    EveryFaceInOneDraw() {
+        BatchState state = {};
+        state.texture = 1500;
+        BatchArrays* a = batch_.ArraysFor(state);
+        for (const SceneRecord* r = g_Scene.firstRecord; r; r = r->next) {
+            for (const SceneFace* f = r->firstFace; f; f = f->next) {
+                const uint32_t first = a->VertexCount();
+                for (int32_t i = 0; i < f->vertexCount; i++) {
+                    const SceneVertex& v = f->vertices[i];
+                    a->positions.insert(a->positions.end(), {v.x, -v.height, v.z});
+                    a->colours.insert(a->colours.end(), {200, 180, 160, 255});
+                    a->texCoords.insert(a->texCoords.end(), {v.u, v.v});
+                }
+                for (int32_t i = 1; i + 1 < f->vertexCount; i++) {
+                    a->indices.insert(a->indices.end(), {first, first + (uint32_t)i, first + (uint32_t)i + 1});
+                }
+            }
+        }
+        batch_.Upload(true);
+    }
+    void Draw() const { batch_.Draw(); }
+
+private:
+    SceneBatches batch_;
+};

@@ -7,6 +7,7 @@
 #include <GL/gl.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "bench_harness.h"
@@ -16,6 +17,8 @@
 #include "view3d/frame/frame_capture.h"
 #include "view3d/frame/frame_state.h"
 #include "view3d/frame/interactive_frame.h"
+#include "view3d/scene/scene_records.h"
+#include "view3d/scene/scene_state.h"
 #include "view3d/window/view_window.h"
 
 namespace {
@@ -63,6 +66,23 @@ void CopyStageRow(BenchRun& run) {
     }, "swap, frame store to the window");
 }
 BENCH_ROW("3D interactive frame stage: swap and copy", CopyStageRow);
+
+// What bounds the replay on this renderer: the frame's set-up (clear, backdrop, camera, ground)
+// and every face the scene's records hold sent as one draw of textured, coloured triangles, one
+// texture for all, from a buffer of the renderer. The replay cannot be faster than this.
+void OneDrawBoundRow(BenchRun& run) {
+    std::unique_ptr<EveryFaceInOneDraw> faces;
+    RunStage(run, true, [&faces](DesignSettings* s) {
+        if (!faces) {
+            faces = std::make_unique<EveryFaceInOneDraw>();
+        }
+        s->CameraHeading += 1.0f;
+        DrawScene3DFast(s);
+        faces->Draw();
+        glFinish();
+    }, "the set-up and every face in one draw up to glFinish");
+}
+BENCH_ROW("3D interactive frame bound: one draw of every face", OneDrawBoundRow);
 
 void RecordStageRow(BenchRun& run) {
     RunStage(run, false, [](DesignSettings* s) {

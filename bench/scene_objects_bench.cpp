@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "bench_harness.h"
 #include "core/records/layers.h"
@@ -14,6 +15,7 @@
 #include "frame_bench_view.h"
 #include "io/symbol_codes.h"
 #include "io/terrain_grid.h"
+#include "view3d/drawing/scene_draw_passes.h"
 #include "view3d/frame/interactive_frame.h"
 
 namespace {
@@ -106,7 +108,9 @@ std::string ObjectsNote(const FrameBenchView& view) {
     return note + view.Note();
 }
 
-void ObjectsInteractiveFrameRow(BenchRun& run) {
+// The interactive frame of a drag over the objects; `viewFlags` are added to the design's 3D view
+// flags first (the stage rows leave a part out to show what it costs).
+void ObjectsInteractiveFrame(BenchRun& run, uint32_t viewFlags, const std::string& what) {
     FrameBenchView view(kViewWidth, kViewHeight, AddObjects);
     if (!view.Ready()) {
         run.Fail("no rendering context or no frame");
@@ -114,6 +118,7 @@ void ObjectsInteractiveFrameRow(BenchRun& run) {
     }
     SizePlants();
     DesignSettings* s = view.Settings();
+    s->ViewFlags |= viewFlags;
     Reset3DView();
     DrawScene3DFast(s);
     DrawSceneStyled(g_Scene.firstRecord);
@@ -126,9 +131,46 @@ void ObjectsInteractiveFrameRow(BenchRun& run) {
     });
     char rate[48];
     snprintf(rate, sizeof rate, "%.1f frames/s; ", run.MedianMs() > 0.0 ? 1000.0 / run.MedianMs() : 0.0);
-    run.Note(rate + ObjectsNote(view));
+    run.Note(what + rate + ObjectsNote(view));
+}
+
+void ObjectsInteractiveFrameRow(BenchRun& run) {
+    ObjectsInteractiveFrame(run, 0, "");
 }
 BENCH_ROW("3D objects: interactive frame", ObjectsInteractiveFrameRow);
+
+// The same frame without the plants, and on flat ground: what the billboards and the terrain cost.
+void ObjectsWithoutPlantsRow(BenchRun& run) {
+    ObjectsInteractiveFrame(run, kHidePlants, "plants hidden; ");
+}
+BENCH_ROW("3D objects stage: interactive frame without plants", ObjectsWithoutPlantsRow);
+
+void ObjectsOnFlatGroundRow(BenchRun& run) {
+    ObjectsInteractiveFrame(run, kFlatGround, "topography hidden; ");
+}
+BENCH_ROW("3D objects stage: interactive frame on flat ground", ObjectsOnFlatGroundRow);
+
+// What bounds the frame above: its set-up with the backdrop and the terrain, every face of the
+// scene's records in one draw of one texture, and the read-back and copy.
+void ObjectsOneDrawBoundRow(BenchRun& run) {
+    FrameBenchView view(kViewWidth, kViewHeight, AddObjects);
+    if (!view.Ready()) {
+        run.Fail("no rendering context or no frame");
+        return;
+    }
+    DesignSettings* s = view.Settings();
+    Reset3DView();
+    DrawScene3DFast(s);
+    const EveryFaceInOneDraw faces;
+    run.Time([s, &faces] {
+        s->CameraHeading += 1.0f;
+        DrawScene3DFast(s);
+        faces.Draw();
+        SwapBuffers3D();
+    });
+    run.Note("the set-up, terrain and every face in one draw, read back and copied; " + ObjectsNote(view));
+}
+BENCH_ROW("3D objects bound: one draw of every face", ObjectsOneDrawBoundRow);
 
 void ObjectsFullFrameRow(BenchRun& run) {
     FrameBenchView view(kViewWidth, kViewHeight, AddObjects);

@@ -1,6 +1,8 @@
 // The 3D view test window.
 #include "frame_fixture.h"
 
+#include <set>
+
 #include "core/base/memory.h"
 #include "core/geometry/point_rows.h"
 #include "core/records/layers.h"
@@ -109,4 +111,20 @@ void FrameTest::LookAtOrigin(float distance, float pitch) {
     s->FlyAroundDistance = distance;
     s->CameraOffset[0] = 0.0f;
     s->CameraOffset[1] = 0.0f;
+}
+
+size_t DifferingPixels(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    size_t count = 0;
+    for (size_t i = 0; i + 3 < a.size() && i + 3 < b.size(); i += 4) {
+        count += a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2];
+    }
+    return count;
+}
+
+size_t DistinctColours(const std::vector<uint8_t>& pixels) {
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        colours.insert(pixels[i] | pixels[i + 1] << 8 | pixels[i + 2] << 16);
+    }
+    return colours.size();
 }

@@ -4,7 +4,9 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "scene_fixture.h"
 #include "view3d/frame/frame_state.h"
@@ -45,3 +47,8 @@ protected:
 
 // Registers the view's window class for the test program (once).
 void RegisterRenderClassForTests();
+
+// Pixels of four bytes (blue, green, red, unused) as glReadPixels gives them with GL_BGRA_EXT:
+// how many of two pictures differ in colour, and how many colours one shows.
+size_t DifferingPixels(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b);
+size_t DistinctColours(const std::vector<uint8_t>& pixels);

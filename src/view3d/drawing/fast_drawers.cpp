@@ -13,6 +13,7 @@
 #include "core/settings/design_settings.h"
 #include "view3d/drawing/record_drawers.h"
 #include "view3d/drawing/record_drawing.h"
+#include "view3d/drawing/record_gathering.h"
 #include "view3d/drawing/scene_draw_passes.h"
 #include "view3d/scene/draped_regions.h"
 #include "view3d/scene/scene_records.h"
@@ -84,6 +85,11 @@ void DrawSceneRecordFast(SceneRecord* record, int16_t pass) {
     ChooseBaseColour(&paint, categoryObject, PaperModelColour::kWhiteOrGrey);
     ShadeRecordColour(&paint);
     const bool replacingDecal = pass == kOverlayPass && s->MovementSpeed > kReplacingDecalSpeed;
+    if (BatchArrays* gathered = GatheringArrays(paint, pass, s->MovementSpeed > kNearestDecalSpeed, replacingDecal)) {
+        DrawRampedFaces(paint, RecordRampRule(record, s, f, e), sx, sy, false, gathered);
+        UpdateSeamMemory(paint);
+        return;
+    }
     if (pass == kOverlayPass) {
         glDepthFunc(GL_EQUAL);
         glEnable(GL_BLEND);

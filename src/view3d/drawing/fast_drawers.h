@@ -16,6 +16,7 @@ struct SceneRecord;
 // (above 8).
 void DrawSceneRecordFast(SceneRecord* record, int16_t pass);
 
+// While a gathering runs (record_gathering.h), it sends nothing to OpenGL and gathers its faces.
 // The interactive frame's drawers of records whose texture is projected by plane: the faces of
 // doors, windows and skylights (record kinds 1 to 5; the texture sized by the side of the opening
 // they belong to) in their flat shade, and edgings, roof faces and library objects that ask for a

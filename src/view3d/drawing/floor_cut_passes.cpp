@@ -296,6 +296,12 @@ bool SubjectSubkindIs(const SceneRecord* r, int32_t subkind) {
 void GatherFloorPassRecords(SceneRecord* list, FloorPassRecords* records) {
     *records = {};
     for (SceneRecord* r = list; r; r = r->next) {
+        AddFloorPassRecord(r, records);
+    }
+}
+
+void AddFloorPassRecord(SceneRecord* r, FloorPassRecords* records) {
+    {
         const int16_t kind = r->objectKind;
         if (kind == ObjectKind::Cabinet) {
             records->cabinetParts.push_back(r);

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "content/textures/texture_files.h"
 #include "content/textures/texture_paths.h"
@@ -185,6 +186,44 @@ double Mirrored(double y) {
 
 void DrawTopView(SceneRecord* record, PlantDrawer drawer);
 
+// The billboards gathered between BeginPlantBatch and EndPlantBatch: per picture, in the order the
+// pictures came, the corners of two triangles a plant (x, y, z), their texture coordinates and
+// colours (channel c as c / 255, as glColor4ub gives it).
+struct PlantBatch {
+    int32_t texture;
+    std::vector<GLfloat> positions, texCoords, colours;
+};
+struct PlantBatches {
+    bool on = false;
+    std::vector<PlantBatch> batches;
+};
+PlantBatches g_plantBatches;
+
+void AddToPlantBatch(int32_t texture, const Vec3* corners, const GLfloat (*coordinates)[2], const RGB16& lit,
+                     const RGB16& shaded, GLubyte alpha) {
+    PlantBatch* batch = nullptr;
+    for (PlantBatch& b : g_plantBatches.batches) {
+        if (b.texture == texture) {
+            batch = &b;
+        }
+    }
+    if (!batch) {
+        g_plantBatches.batches.push_back({texture, {}, {}, {}});
+        batch = &g_plantBatches.batches.back();
+    }
+    // The two triangles the renderer splits the polygon into, corners in its order: each triangle
+    // ends on the first corner (the polygon's own), so that colours and texture coordinates are
+    // worked out across it exactly as for the polygon.
+    for (int i : {1, 2, 0, 2, 3, 0}) {
+        batch->positions.insert(batch->positions.end(),
+                                {(GLfloat)corners[i].x, (GLfloat)corners[i].y, (GLfloat)corners[i].z});
+        batch->texCoords.insert(batch->texCoords.end(), {coordinates[i][0], coordinates[i][1]});
+        const RGB16& c = i < 2 ? lit : shaded;
+        batch->colours.insert(batch->colours.end(), {(GLubyte)(c.Red / 257) / 255.0f, (GLubyte)(c.Green / 257) / 255.0f,
+                                                     (GLubyte)(c.Blue / 257) / 255.0f, alpha / 255.0f});
+    }
+}
+
 void DrawBillboard(SceneRecord* record, PlantDrawer drawer) {
     Document* doc = g_App.currentDocument;
     DesignSettings* s = doc ? doc->settings : nullptr;
@@ -272,8 +311,12 @@ void DrawBillboard(SceneRecord* record, PlantDrawer drawer) {
     const RGB16 lit = PlantColour(s, style, drawer);
     const RGB16 shaded = ShadedPlantColour(lit, s, style, drawer);
     const GLubyte alpha = (GLubyte)s->TextureValue;
-    BeginPicture(texture);
     static const GLfloat kCoordinates[4][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    if (g_plantBatches.on && drawer == PlantDrawer::kInteractive && !wire && !g_Frame.picking) {
+        AddToPlantBatch(texture, corners, kCoordinates, lit, shaded, alpha);
+        return;
+    }
+    BeginPicture(texture);
     glBegin(GL_POLYGON);
     for (int i = 0; i < 4; i++) {
         SendColour(i < 2 ? lit : shaded, alpha);
@@ -404,6 +447,31 @@ void DrawPlantBillboard(SceneRecord* record) {
 
 void DrawPlantTopView(SceneRecord* record) {
     DrawTopView(record, PlantDrawer::kFullQuality);
+}
+
+void BeginPlantBatch() {
+    g_plantBatches.batches.clear();
+    g_plantBatches.on = true;
+}
+
+void EndPlantBatch() {
+    g_plantBatches.on = false;
+    const DesignSettings* s = g_App.currentDocument ? g_App.currentDocument->settings : nullptr;
+    for (const PlantBatch& batch : g_plantBatches.batches) {
+        BeginPicture(batch.texture);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glEnableClientState(GL_COLOR_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, batch.positions.data());
+        glTexCoordPointer(2, GL_FLOAT, 0, batch.texCoords.data());
+        glColorPointer(4, GL_FLOAT, 0, batch.colours.data());
+        glDrawArrays(GL_TRIANGLES, 0, (GLsizei)(batch.positions.size() / 3));
+        glDisableClientState(GL_COLOR_ARRAY);
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        glDisableClientState(GL_VERTEX_ARRAY);
+        EndPicture(s ? s->RenderStyle : 0);
+    }
+    g_plantBatches.batches.clear();
 }
 
 void DrawPlantBillboardFast(SceneRecord* record) {

@@ -18,6 +18,13 @@ void DrawPlantTopView(SceneRecord* record);
 void DrawPlantBillboardFast(SceneRecord* record);
 void DrawPlantTopDownFast(SceneRecord* record);
 
+// Between these two the interactive frame's upright billboards are gathered and then drawn in one
+// draw per picture, each plant's quad as the two triangles its polygon is drawn as, with the
+// colours a polygon's vertices are given: the same picture, without a change of state and a draw
+// for every plant. Not for a pick (each plant needs its name) or the wire-frame style.
+void BeginPlantBatch();
+void EndPlantBatch();
+
 // The OpenGL name a top-view picture file is loaded under: names from the range of ids that name
 // no texture (15000 to 19999), one per file, so the picture never enters the design's texture
 // table (which is saved with the design). 0 when the range is used up.

@@ -7,6 +7,7 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "core/units/plan_units.h"
 #include "plan/drawing/object_colours.h"
 #include "view3d/frame/frame_state.h"
+#include "view3d/drawing/scene_batches.h"
 #include "view3d/scene/scene_records.h"
 #include "view3d/textures/texture_loading.h"
 
@@ -428,40 +430,25 @@ void VertexRgba(const RecordPaint& paint, const RGB16& colour, GLubyte* rgba) {
 
 // The arrays of the batch being gathered: one draw's vertices. Shared by every batch (one is open
 // at a time) so that their storage is reused from record to record.
-struct BatchArrays {
-    std::vector<GLfloat> positions;
-    std::vector<GLfloat> normals;
-    std::vector<GLubyte> colours;
-    std::vector<GLfloat> texCoords;
-    std::vector<GLboolean> edges;
-    std::vector<GLuint> indices;
-
-    GLuint VertexCount() const { return (GLuint)(positions.size() / 3); }
-    void Clear() {
-        positions.clear();
-        normals.clear();
-        colours.clear();
-        texCoords.clear();
-        edges.clear();
-        indices.clear();
-    }
-};
-
 BatchArrays g_batch;
 
-void AppendVertex(const RecordPaint& paint, const SceneFace* face, int32_t i, const RGB16* colours,
-                  const float* texCoords) {
+void AppendVertex(const RecordPaint& paint, BatchArrays& arrays, const SceneFace* face, int32_t i,
+                  const RGB16* colours, const float* texCoords, bool normals = true) {
     const SceneVertex& vertex = face->vertices[i];
-    g_batch.positions.push_back(vertex.x);
-    g_batch.positions.push_back(g_Frame.reflectionPass ? vertex.height - 2.0f * g_Frame.mirrorHeight : -vertex.height);
-    g_batch.positions.push_back(vertex.z);
-    g_batch.normals.insert(g_batch.normals.end(), face->normal, face->normal + 3);
-    GLubyte rgba[4];
-    VertexRgba(paint, colours[i], rgba);
-    g_batch.colours.insert(g_batch.colours.end(), rgba, rgba + 4);
+    arrays.positions.push_back(vertex.x);
+    arrays.positions.push_back(g_Frame.reflectionPass ? vertex.height - 2.0f * g_Frame.mirrorHeight : -vertex.height);
+    arrays.positions.push_back(vertex.z);
+    if (normals) {
+        arrays.normals.insert(arrays.normals.end(), face->normal, face->normal + 3);
+    }
+    if (colours) {
+        GLubyte rgba[4];
+        VertexRgba(paint, colours[i], rgba);
+        arrays.colours.insert(arrays.colours.end(), rgba, rgba + 4);
+    }
     if (texCoords) {
-        g_batch.texCoords.push_back(texCoords[2 * i]);
-        g_batch.texCoords.push_back(texCoords[2 * i + 1]);
+        arrays.texCoords.push_back(texCoords[2 * i]);
+        arrays.texCoords.push_back(texCoords[2 * i + 1]);
     }
 }
 
@@ -522,8 +509,12 @@ void SendBatch(bool edges, bool overlay) {
 
 } // namespace
 
-TriangleBatch::TriangleBatch(const RecordPaint& paint)
-    : paint_(paint), edges_(SendsEdgeFlags(paint)), textured_(paint.texture != 0) {
+TriangleBatch::TriangleBatch(const RecordPaint& paint, BatchArrays* gathered)
+    : paint_(paint), edges_(SendsEdgeFlags(paint)), textured_(paint.texture != 0),
+      arrays_(gathered ? gathered : &g_batch), gathered_(gathered != nullptr) {
+    if (gathered_) {
+        return;
+    }
     if (g_merge.held && (!JoinsMergedRow(paint) || g_merge.heldEdges != edges_)) {
         g_merge.held = false;
         SendBatch(g_merge.heldEdges, false);
@@ -545,32 +536,104 @@ void TriangleBatch::AddFace(const SceneFace* face, const RGB16* colours, const f
     if (!textured_) {
         texCoords = nullptr;
     }
+    // The decal pass goes out in one constant colour.
+    if (paint_.pass == 2) {
+        colours = nullptr;
+    }
+    BatchArrays& arrays = *arrays_;
     if (edges_) {
         // The line styles outline each polygon: every triangle of the fan carries its own corners
         // so that only the polygon's own edges (those not hidden) are drawn.
         auto shown = [&](int32_t k) { return face->vertices[k].flag == 0 ? GL_TRUE : GL_FALSE; };
         for (int32_t i = 1; i + 1 < n; i++) {
-            AppendVertex(paint_, face, 0, colours, texCoords);
-            g_batch.edges.push_back(i == 1 ? shown(0) : GL_FALSE);
-            AppendVertex(paint_, face, i, colours, texCoords);
-            g_batch.edges.push_back(shown(i));
-            AppendVertex(paint_, face, i + 1, colours, texCoords);
-            g_batch.edges.push_back(i + 1 == n - 1 ? shown(n - 1) : GL_FALSE);
+            AppendVertex(paint_, arrays, face, 0, colours, texCoords);
+            arrays.edges.push_back(i == 1 ? shown(0) : GL_FALSE);
+            AppendVertex(paint_, arrays, face, i, colours, texCoords);
+            arrays.edges.push_back(shown(i));
+            AppendVertex(paint_, arrays, face, i + 1, colours, texCoords);
+            arrays.edges.push_back(i + 1 == n - 1 ? shown(n - 1) : GL_FALSE);
         }
         return;
     }
-    const GLuint first = g_batch.VertexCount();
+    if (gathered_) {
+        AddSharedFace(face, colours, texCoords);
+        return;
+    }
+    const GLuint first = arrays.VertexCount();
     for (int32_t i = 0; i < n; i++) {
-        AppendVertex(paint_, face, i, colours, texCoords);
+        AppendVertex(paint_, arrays, face, i, colours, texCoords);
     }
     for (int32_t i = 1; i + 1 < n; i++) {
-        g_batch.indices.push_back(first);
-        g_batch.indices.push_back(first + (GLuint)i);
-        g_batch.indices.push_back(first + (GLuint)i + 1);
+        arrays.indices.push_back(first);
+        arrays.indices.push_back(first + (GLuint)i);
+        arrays.indices.push_back(first + (GLuint)i + 1);
     }
 }
 
+namespace {
+
+// Whether vertices a and b of the arrays are the same in every value sent.
+bool SameVertex(const BatchArrays& arrays, uint32_t a, uint32_t b) {
+    const bool colours = !arrays.colours.empty(), texCoords = !arrays.texCoords.empty();
+    const bool normals = !arrays.normals.empty();
+    return memcmp(&arrays.positions[3 * a], &arrays.positions[3 * b], 3 * sizeof(float)) == 0 &&
+           (!normals || memcmp(&arrays.normals[3 * a], &arrays.normals[3 * b], 3 * sizeof(float)) == 0) &&
+           (!colours || memcmp(&arrays.colours[4 * a], &arrays.colours[4 * b], 4) == 0) &&
+           (!texCoords || memcmp(&arrays.texCoords[2 * a], &arrays.texCoords[2 * b], 2 * sizeof(float)) == 0);
+}
+
+void DropLastVertex(BatchArrays& arrays) {
+    arrays.positions.resize(arrays.positions.size() - 3);
+    if (!arrays.normals.empty()) {
+        arrays.normals.resize(arrays.normals.size() - 3);
+    }
+    if (!arrays.colours.empty()) {
+        arrays.colours.resize(arrays.colours.size() - 4);
+    }
+    if (!arrays.texCoords.empty()) {
+        arrays.texCoords.resize(arrays.texCoords.size() - 2);
+    }
+}
+
+} // namespace
+
+void TriangleBatch::AddSharedFace(const SceneFace* face, const RGB16* colours, const float* texCoords) {
+    // A corner the face shares with the record's face before it (a strip, the sides of a box) is
+    // the same vertex, sent once: the renderer then works it out once. Normals are not sent, as
+    // nothing lit is drawn from gathered faces.
+    BatchArrays& arrays = *arrays_;
+    const int32_t n = face->vertexCount;
+    if (previousEnd_ > arrays.VertexCount()) {
+        previousStart_ = previousEnd_ = arrays.VertexCount();
+    }
+    const uint32_t start = arrays.VertexCount();
+    static std::vector<GLuint> corners;
+    corners.resize((size_t)n);
+    for (int32_t i = 0; i < n; i++) {
+        AppendVertex(paint_, arrays, face, i, colours, texCoords, false);
+        const uint32_t added = arrays.VertexCount() - 1;
+        corners[(size_t)i] = added;
+        for (uint32_t k = previousStart_; k < previousEnd_; k++) {
+            if (SameVertex(arrays, k, added)) {
+                DropLastVertex(arrays);
+                corners[(size_t)i] = k;
+                break;
+            }
+        }
+    }
+    for (int32_t i = 1; i + 1 < n; i++) {
+        arrays.indices.push_back(corners[0]);
+        arrays.indices.push_back(corners[(size_t)i]);
+        arrays.indices.push_back(corners[(size_t)i + 1]);
+    }
+    previousStart_ = start;
+    previousEnd_ = arrays.VertexCount();
+}
+
 void TriangleBatch::Break() {
+    if (gathered_) {
+        return;
+    }
     if (JoinsMergedRow(paint_) && g_batch.VertexCount() < kMergedVertexLimit) {
         g_merge.held = g_batch.VertexCount() > 0;
         g_merge.heldEdges = edges_;

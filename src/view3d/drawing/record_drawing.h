@@ -8,6 +8,7 @@
 #include "core/base/rgb16.h"
 #include "view3d/drawing/colour_shading.h"
 
+struct BatchArrays;
 struct DesignSettings;
 struct PlanObject;
 struct SceneFace;
@@ -130,7 +131,8 @@ bool SendsEdgeFlags(const RecordPaint& paint);
 // the reflection pass. The overlay pass sends one constant colour instead.
 class TriangleBatch {
 public:
-    explicit TriangleBatch(const RecordPaint& paint);
+    // With `gathered`, the faces are added to those arrays and nothing is drawn (SceneBatches).
+    explicit TriangleBatch(const RecordPaint& paint, BatchArrays* gathered = nullptr);
     ~TriangleBatch();
     TriangleBatch(const TriangleBatch&) = delete;
     TriangleBatch& operator=(const TriangleBatch&) = delete;
@@ -141,9 +143,15 @@ public:
     void Break();
 
 private:
+    void AddSharedFace(const SceneFace* face, const RGB16* colours, const float* texCoords);
+
     const RecordPaint& paint_;
     bool edges_;
     bool textured_;
+    BatchArrays* arrays_;
+    bool gathered_;
+    // The vertices the face before added to the gathered arrays.
+    uint32_t previousStart_ = 0, previousEnd_ = 0;
 };
 
 // Merging of records drawn in a row. While it is on, records that follow each other with the same
@@ -219,7 +227,9 @@ void RecordSlot(const SceneRecord* record, int16_t pass, int32_t* reference, flo
 // Sends every face of the paint's record with its ramped vertex colours and, when textured, its
 // texture coordinates (scaled by the slot, or the decal's own, flipped); with `reflectionFilter`
 // the reflection pass's face filter decides which faces go.
-void DrawRampedFaces(const RecordPaint& paint, const RampRule& rule, float sx, float sy, bool reflectionFilter);
+// With `gathered`, the faces are added to those arrays instead of being drawn.
+void DrawRampedFaces(const RecordPaint& paint, const RampRule& rule, float sx, float sy, bool reflectionFilter,
+                     BatchArrays* gathered = nullptr);
 
 // The ramp by the owner object's subkind (30000 t = v, 30001 t = 1 - v, 30002 t = u, 30003
 // t = 1 - u); `otherwise` for any other subkind and for no owner.

@@ -6,6 +6,7 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <vector>
 
 #include "core/app/app_state.h"
 #include "core/ids/object_kinds.h"
@@ -17,13 +18,61 @@
 #include "view3d/drawing/mesh_drawers.h"
 #include "view3d/drawing/plant_billboards.h"
 #include "view3d/drawing/record_drawing.h"
+#include "view3d/drawing/record_gathering.h"
+#include "view3d/drawing/scene_batches.h"
 #include "view3d/drawing/scene_draw_passes.h"
+#include "view3d/drawing/scene_playback.h"
 #include "view3d/frame/frame_state.h"
 #include "view3d/scene/picture_panels.h"
 #include "view3d/scene/scene_records.h"
 #include "view3d/scene/scene_state.h"
 
 namespace {
+
+// The recorded scene of the interaction, and whether the scene is drawn in batches at all.
+ScenePlayback g_playback;
+bool g_sceneBatching = true;
+
+// The records that face the camera (plants and picture planes), drawn after the recorded scene at
+// every frame: found when the scene is recorded, so that replays need not walk every record.
+struct FacingRecords {
+    const SceneRecord* list = nullptr;   // the scene they were found in; null: not known
+    std::vector<SceneRecord*> records;
+};
+FacingRecords g_facing;
+
+bool FacesTheCamera(const SceneRecord* record) {
+    const int16_t k = record->recordClass;
+    return k == kSceneClassPlant || k == kSceneClassCustomPlant || k == kSceneClassPicturePlane;
+}
+
+void FindFacingRecords(SceneRecord* list) {
+    g_facing.records.clear();
+    for (SceneRecord* record = list; record; record = record->next) {
+        if (FacesTheCamera(record)) {
+            g_facing.records.push_back(record);
+        }
+    }
+    g_facing.list = list;
+}
+
+void DrawFacingRecord(SceneRecord* record, uint32_t options) {
+    const int16_t k = record->recordClass;
+    if (k == kSceneClassPlant || k == kSceneClassCustomPlant) {
+        if ((g_Frame.picking && !g_Frame.plantPick) || (options & kHidePlants)) {
+            return;
+        }
+        if (g_Frame.namePlants || g_Frame.plantPick) {
+            glLoadName(NameOfRecord(record));
+        }
+        DrawPlantBillboardFast(record);
+    } else if (k == kSceneClassPicturePlane) {
+        if (g_Frame.namePlants || g_Frame.picking) {
+            glLoadName(NameOfRecord(record));
+        }
+        DrawPictureRecordFast(record);
+    }
+}
 
 void DrawFastByKind(SceneRecord* record) {
     const int16_t kind = record->objectKind;
@@ -48,7 +97,9 @@ void DrawFastByKind(SceneRecord* record) {
     }
 }
 
-void DrawCachedRecord(SceneRecord* record, const DesignSettings* s) {
+// `gathered`: the general drawer gathers its faces into batches (GatherFastRecords); a decal then
+// needs no stencil of its own, as its batch is drawn at equal depth after every surface.
+void DrawCachedRecord(SceneRecord* record, const DesignSettings* s, bool gathered) {
     if (record->cutters) {
         BeginStencilCut(false, g_Frame.stencilRef);
         for (SceneRecord* cutter = record->cutters; cutter; cutter = cutter->next) {
@@ -72,7 +123,9 @@ void DrawCachedRecord(SceneRecord* record, const DesignSettings* s) {
     const bool plainKind = !(kind >= 1 && kind <= 5) && kind != ObjectKind::LibraryObject &&
                            kind != ObjectKind::Edging && kind != kSceneKindRoofSoffit &&
                            kind != kSceneKindImportedMesh;
-    if (plainKind && record->overlayTexture && !s->TrensaMode && s->RenderStyle != kStyleWireframe) {
+    if (plainKind && record->overlayTexture && !s->TrensaMode && s->RenderStyle != kStyleWireframe && gathered) {
+        GatherRecordWithDecal(record, DrawSceneRecordFast);
+    } else if (plainKind && record->overlayTexture && !s->TrensaMode && s->RenderStyle != kStyleWireframe) {
         glEnable(GL_STENCIL_TEST);
         glStencilFunc(GL_ALWAYS, (GLint)g_Frame.stencilRef, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
@@ -249,7 +302,29 @@ bool SkippedByCachedPass(const SceneRecord* r, uint32_t options, bool* cutterSee
     }
 }
 
-void DrawFloorSlabs(SceneRecord* list, const DesignSettings* s, bool cutters) {
+// The records the passes after the record pass draw, found while the record pass walks the list
+// (in list order), so that the scene's twenty thousand records are walked once.
+struct PassRecords {
+    std::vector<SceneRecord*> slabs;          // floors, room floor and base surfaces, undersides, decks
+    std::vector<SceneRecord*> cutouts;        // cut-outs, their undersides and pool water
+    std::vector<SceneRecord*> gridSurfaces;
+    FloorPassRecords floorPass;
+
+    void Add(SceneRecord* r) {
+        const int16_t kind = r->objectKind;
+        if (kind == ObjectKind::Floor || kind == ObjectKind::RoomFloorSurface || kind == ObjectKind::RoomBaseSurface ||
+            kind == ObjectKind::FloorUnderside || kind == ObjectKind::Deck) {
+            slabs.push_back(r);
+        } else if (kind == ObjectKind::Cutout || kind == ObjectKind::CutoutUnderside || kind == kSceneKindPoolWater) {
+            cutouts.push_back(r);
+        } else if (kind == kSceneKindGridSurface) {
+            gridSurfaces.push_back(r);
+        }
+        AddFloorPassRecord(r, &floorPass);
+    }
+};
+
+void DrawFloorSlabs(const PassRecords& records, const DesignSettings* s, bool cutters, ScenePlayback* playback) {
     Layer* floors[3];
     FloorsInOrder(floors);
     const bool walkThrough = s->NavigationMode == 1;
@@ -259,7 +334,7 @@ void DrawFloorSlabs(SceneRecord* list, const DesignSettings* s, bool cutters) {
         }
         if (cutters) {
             BeginStencilCut(false, g_Frame.stencilRef);
-            for (SceneRecord* c = list; c; c = c->next) {
+            for (SceneRecord* c : records.cutouts) {
                 const int16_t kind = c->objectKind;
                 if ((kind != ObjectKind::Cutout && kind != ObjectKind::CutoutUnderside &&
                      kind != kSceneKindPoolWater) ||
@@ -277,7 +352,11 @@ void DrawFloorSlabs(SceneRecord* list, const DesignSettings* s, bool cutters) {
             glStencilFunc(GL_NOTEQUAL, (GLint)g_Frame.stencilRef, 0xFF);
             glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
         }
-        for (SceneRecord* r = list; r; r = r->next) {
+        SceneBatches slabs;
+        if (playback) {
+            GatherRecords(&slabs, nullptr);
+        }
+        for (SceneRecord* r : records.slabs) {
             const int16_t kind = r->objectKind;
             if (kind != ObjectKind::Floor && kind != ObjectKind::RoomFloorSurface &&
                 kind != ObjectKind::RoomBaseSurface && kind != ObjectKind::FloorUnderside &&
@@ -292,6 +371,10 @@ void DrawFloorSlabs(SceneRecord* list, const DesignSettings* s, bool cutters) {
             NameIfPicking(r);
             DrawSceneRecordFast(r, 0);
         }
+        if (playback) {
+            GatherRecords(nullptr, nullptr);
+            playback->Place(std::move(slabs));
+        }
         if (cutters) {
             glDisable(GL_STENCIL_TEST);
             AdvanceStencilReference();
@@ -299,9 +382,9 @@ void DrawFloorSlabs(SceneRecord* list, const DesignSettings* s, bool cutters) {
     }
 }
 
-void DrawMaskedFills(SceneRecord* list, const DesignSettings* s) {
+void DrawMaskedFills(const PassRecords& records, const DesignSettings* s) {
     BeginStencilCut(false, g_Frame.stencilRef);
-    for (SceneRecord* r = list; r; r = r->next) {
+    for (SceneRecord* r : records.cutouts) {
         if (r->objectKind == kSceneKindPoolWater) {
             DrawSceneRecordFast(r, 0);
         }
@@ -309,17 +392,141 @@ void DrawMaskedFills(SceneRecord* list, const DesignSettings* s) {
     WritesOnAfterStencil(s);
     glStencilFunc(GL_EQUAL, (GLint)g_Frame.stencilRef, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    for (SceneRecord* r = list; r; r = r->next) {
-        if (r->objectKind == kSceneKindGridSurface) {
-            DrawSceneRecordFast(r, 0);
-        }
+    for (SceneRecord* r : records.gridSurfaces) {
+        DrawSceneRecordFast(r, 0);
     }
     glStencilFunc(GL_NOTEQUAL, (GLint)g_Frame.stencilRef, 0xFF);
     glDisable(GL_STENCIL_TEST);
     AdvanceStencilReference();
 }
 
+// Whether the record and its children are drawn by the general drawer alone (with its decal),
+// so that all of it can be gathered into batches: not a region draped over the terrain, which is
+// drawn as patches of its own.
+bool GathersWhole(const SceneRecord* record) {
+    auto draped = [](const SceneRecord* r) { return r->ownerObject && r->ownerObject->FloatAboveTerrain; };
+    if (record->cutters || !IsPlainKind(record) || draped(record)) {
+        return false;
+    }
+    for (const SceneRecord* child = record->children; child; child = child->next) {
+        if (!IsPlainKind(child) || draped(child)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Records the scene into the playback in batches: the records the general drawer draws alone
+// are gathered into batches of one state each, with their decals; the others (stencil cuts, the
+// drawers that set state of their own) are drawn into display lists in their place. Where such a
+// record lies near a gathered one that came before it, the batches so far go out first, so that
+// every pair of records that may meet at equal depth is drawn in its order. The floors' slabs are
+// batched floor by floor inside their cuts.
+void RecordBatchedScene(SceneRecord* list, const DesignSettings* s) {
+    const uint32_t options = s->ViewFlags;
+    bool cutters = false;
+    // The decals go out right after the surfaces they lie on, in the same batches.
+    SceneBatches batches;
+    GatherRecords(&batches, &batches);
+    PassRecords later;
+    g_facing.records.clear();
+    for (SceneRecord* record = list; record; record = record->next) {
+        later.Add(record);
+        if (FacesTheCamera(record)) {
+            g_facing.records.push_back(record);
+        }
+        if (SkippedByCachedPass(record, options, &cutters)) {
+            continue;
+        }
+        if (GathersWhole(record)) {
+            DrawCachedRecord(record, s, true);
+            continue;
+        }
+        if (GatheredRecordsReach(record)) {
+            GatherRecords(nullptr, nullptr);
+            g_playback.Place(std::move(batches));
+            batches = SceneBatches();
+            GatherRecords(&batches, &batches);
+        }
+        PauseGathering(true);
+        DrawCachedRecord(record, s, false);
+        PauseGathering(false);
+    }
+    g_facing.list = list;
+    GatherRecords(nullptr, nullptr);
+    g_playback.Place(std::move(batches));
+    DrawFloorSlabs(later, s, cutters, &g_playback);
+    DrawCabinetCutPass(later.floorPass, true);
+    DrawLevelCutPass(later.floorPass, true);
+    if (cutters) {
+        DrawMaskedFills(later, s);
+    }
+}
+
+// The record-by-record drawing of the scene, recorded into one display list (not for a pick or in
+// the wireframe style).
+void DrawRecordByRecord(SceneRecord* list, const DesignSettings* s) {
+    const uint32_t options = s->ViewFlags;
+    bool compiling = false;
+    // A pick's drawing carries its region and names and is dropped with the pick: it is drawn
+    // without being recorded.
+    if (s->RenderStyle != kStyleWireframe && !g_Frame.picking) {
+        const GLuint id = glGenLists(1);
+        if (id != 0) {
+            g_Scene.displayList = id;
+            glNewList(id, GL_COMPILE_AND_EXECUTE);
+            compiling = true;
+        }
+    }
+    bool cutters = false;
+    const PickRegion pickRegion(g_Frame.picking != 0);
+    const PickRegion* region = g_Frame.picking ? &pickRegion : nullptr;
+    PassRecords later;
+    for (SceneRecord* record = list; record; record = record->next) {
+        later.Add(record);
+        if (SkippedByCachedPass(record, options, &cutters) || (region && !region->MayHit(record))) {
+            continue;
+        }
+        NameIfPicking(record);
+        // A pick names every record by itself: nothing is merged then.
+        SetRecordMerging(!g_Frame.picking && DrawsInMergedRow(record, s));
+        DrawCachedRecord(record, s, false);
+    }
+    SetRecordMerging(false);
+    DrawFloorSlabs(later, s, cutters, nullptr);
+    DrawCabinetCutPass(later.floorPass, true);
+    DrawLevelCutPass(later.floorPass, true);
+    if (!g_Frame.picking && cutters) {
+        DrawMaskedFills(later, s);
+    }
+    if (compiling) {
+        glEndList();
+    }
+}
+
+// Whether the scene is drawn in batches: in the filled styles without blending, outside picks.
+// Elsewhere the order of drawing decides the picture (no depth test in the wireframe style,
+// translucent surfaces blended over what lies behind them) or every record needs its name.
+bool DrawsInBatches(const DesignSettings* s) {
+    const int16_t style = s->RenderStyle;
+    return g_sceneBatching && !g_Frame.picking && !s->TrensaMode && style != kStyleWireframe &&
+           style != kStyleLinePass && style != kStyleTrensa && style != kStyleElevationFill;
+}
+
 } // namespace
+
+void SetSceneBatching(bool on) {
+    g_sceneBatching = on;
+}
+
+bool SceneBatching() {
+    return g_sceneBatching;
+}
+
+void FreeScenePlayback() {
+    g_playback.Free();
+    g_facing = {};
+}
 
 void DrawSceneFacesCached(SceneRecord* list) {
     const DesignSettings* s = PassSettings();
@@ -328,59 +535,37 @@ void DrawSceneFacesCached(SceneRecord* list) {
     }
     const uint32_t options = s->ViewFlags;
     if (g_Scene.displayList != 0) {
-        glCallList(g_Scene.displayList);
+        if (g_playback.Recorded()) {
+            g_playback.Replay();
+        } else {
+            glCallList(g_Scene.displayList);
+        }
+    } else if (DrawsInBatches(s) && g_playback.Begin()) {
+        RecordBatchedScene(list, s);
+        g_playback.End();
     } else {
-        bool compiling = false;
-        // A pick's drawing carries its region and names and is dropped with the pick: it is drawn
-        // without being recorded.
-        if (s->RenderStyle != kStyleWireframe && !g_Frame.picking) {
-            const GLuint id = glGenLists(1);
-            if (id != 0) {
-                g_Scene.displayList = id;
-                glNewList(id, GL_COMPILE_AND_EXECUTE);
-                compiling = true;
-            }
-        }
-        bool cutters = false;
-        const PickRegion pickRegion(g_Frame.picking != 0);
-        const PickRegion* region = g_Frame.picking ? &pickRegion : nullptr;
-        for (SceneRecord* record = list; record; record = record->next) {
-            if (SkippedByCachedPass(record, options, &cutters) || (region && !region->MayHit(record))) {
-                continue;
-            }
-            NameIfPicking(record);
-            // A pick names every record by itself: nothing is merged then.
-            SetRecordMerging(!g_Frame.picking && DrawsInMergedRow(record, s));
-            DrawCachedRecord(record, s);
-        }
-        SetRecordMerging(false);
-        DrawFloorSlabs(list, s, cutters);
-        FloorPassRecords floorRecords;
-        GatherFloorPassRecords(list, &floorRecords);
-        DrawCabinetCutPass(floorRecords, true);
-        DrawLevelCutPass(floorRecords, true);
-        if (!g_Frame.picking && cutters) {
-            DrawMaskedFills(list, s);
-        }
-        if (compiling) {
-            glEndList();
-        }
+        DrawRecordByRecord(list, s);
     }
-    for (SceneRecord* record = list; record; record = record->next) {
-        const int16_t k = record->recordClass;
-        if (k == kSceneClassPlant || k == kSceneClassCustomPlant) {
-            if ((g_Frame.picking && !g_Frame.plantPick) || (options & kHidePlants)) {
-                continue;
+    if (g_Scene.displayList != 0 && g_facing.list != list) {
+        FindFacingRecords(list);
+    }
+    if (g_Scene.displayList != 0) {
+        // In batches the plants go out in one draw per picture after the loop (never in a pick:
+        // the lists of a pick are not kept).
+        if (g_sceneBatching) {
+            BeginPlantBatch();
+        }
+        for (SceneRecord* record : g_facing.records) {
+            DrawFacingRecord(record, options);
+        }
+        if (g_sceneBatching) {
+            EndPlantBatch();
+        }
+    } else {
+        for (SceneRecord* record = list; record; record = record->next) {
+            if (FacesTheCamera(record)) {
+                DrawFacingRecord(record, options);
             }
-            if (g_Frame.namePlants || g_Frame.plantPick) {
-                glLoadName(NameOfRecord(record));
-            }
-            DrawPlantBillboardFast(record);
-        } else if (k == kSceneClassPicturePlane) {
-            if (g_Frame.namePlants || g_Frame.picking) {
-                glLoadName(NameOfRecord(record));
-            }
-            DrawPictureRecordFast(record);
         }
     }
 }

@@ -7,10 +7,12 @@
 
 #include <GL/gl.h>
 
+#include <memory>
 #include <vector>
 
 #include "core/app/app_state.h"
 #include "core/base/memory.h"
+#include "core/ids/object_subkinds.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/document.h"
 #include "core/records/groups.h"
@@ -21,6 +23,9 @@
 #include "view3d/drawing/plant_billboards.h"
 #include "view3d/drawing/record_drawers.h"
 #include "view3d/drawing/record_drawing.h"
+#include "view3d/drawing/record_gathering.h"
+#include "view3d/drawing/scene_batches.h"
+#include "view3d/drawing/scene_playback.h"
 #include "view3d/frame/frame_state.h"
 #include "view3d/scene/picture_panels.h"
 #include "view3d/scene/scene_records.h"
@@ -413,6 +418,151 @@ bool PassesVisibilityFilter(const SceneRecord* r, uint32_t options) {
     }
 }
 
+namespace {
+
+// One record of the full pass's opaque loop, as the loop draws it.
+void DrawOpaqueLoopRecord(SceneRecord* record, const DesignSettings* s, uint32_t options) {
+    if (IsPlant(record)) {
+        if (!g_Frame.plantsExcluded && !(options & kHidePlants)) {
+            NameIfPicking(record);
+            SettleTexturing();
+            DrawPlantBillboard(record);
+        }
+    } else if (record->recordClass == kPicturePlaneClass) {
+        if (!(g_Frame.shadowPass && RootCastsNoShadow(record))) {
+            if (s->ElevationViewShown) {
+                NameIfPicking(record);
+            }
+            SettleTexturing();
+            DrawPicturePanel(record);
+        }
+    } else if (PassesVisibilityFilter(record, options)) {
+        NameIfPicking(record);
+        if (record->cutters) {
+            DrawWithCutters(record, s);
+        } else if (!(g_Frame.shadowPass && RootCastsNoShadow(record))) {
+            DrawOpaqueRecord(record, s);
+        }
+    }
+}
+
+// Whether the textured drawer draws the record (and its children) from its faces alone, so that
+// all of it can be gathered: no cut, no draped region or grid surface drawn its own way.
+bool TexturedDrawerAlone(const SceneRecord* r, int16_t style) {
+    const PlanObject* owner = r->ownerObject;
+    if (owner && (owner->FloatAboveTerrain ||
+                  (owner->Kind == ObjectKind::SolidPart && owner->Subkind == kSubkindGridSurface &&
+                   style != kStyleElevationFill))) {
+        return false;
+    }
+    return GoesToTexturedDrawer(r) && r->objectKind != ObjectKind::OpeningCutout;
+}
+
+bool GathersWhole(const SceneRecord* record, const DesignSettings* s, uint32_t options) {
+    if (record->cutters || IsPlant(record) || record->recordClass == kPicturePlaneClass ||
+        !PassesVisibilityFilter(record, options) || !TexturedDrawerAlone(record, s->RenderStyle)) {
+        return false;
+    }
+    for (const SceneRecord* child = record->children; child; child = child->next) {
+        const int16_t kind = child->objectKind;
+        if ((kind >= 1 && kind <= 5) || kind == ObjectKind::LibraryObject || kind == ObjectKind::Edging ||
+            kind == kSceneKindRoofSoffit || !TexturedDrawerAlone(child, s->RenderStyle)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The opaque loop of the full pass as the frame's own passes draw it: recorded on the first pass
+// of a frame into steps, each the records drawn by their own drawers in their order and then the
+// batches of the records the textured drawer draws alone (gathered by state, with their decals),
+// and replayed by the frame's other passes. A record drawn by its own drawer that lies near a
+// gathered one before it closes a step, so that every pair of records that may meet at equal
+// depth is drawn in its order. Colours go out as bytes, as the record drawers send them.
+struct FullPassStep {
+    std::vector<SceneRecord*> ownDrawer;
+    SceneBatches batches;
+};
+
+struct FullPassPlan {
+    bool active = false;
+    const SceneRecord* list = nullptr;   // the scene recorded; null: nothing yet
+    std::vector<std::unique_ptr<FullPassStep>> steps;
+};
+FullPassPlan g_fullPass;
+
+bool FullPassBatched(const DesignSettings* s) {
+    const int16_t style = s->RenderStyle;
+    return g_fullPass.active && SceneBatching() && !g_Frame.picking && !s->TrensaMode && !g_Frame.reflectionPass &&
+           !g_Frame.reflectionMaskPass && !g_Frame.silhouettePass && !g_Frame.shadowPass && !g_Frame.finalFrameRunning &&
+           !g_Frame.opaqueOnlyCapture && !g_Frame.brightnessOverride && style != kStyleWireframe &&
+           style != kStyleLinePass && style != kStyleTrensa && style != kStyleElevationFill && style != kStyleFlat;
+}
+
+void CloseFullPassStep() {
+    GatherRecords(nullptr, nullptr);
+    FullPassStep& step = *g_fullPass.steps.back();
+    step.batches.Upload(false);
+    step.batches.Draw();
+}
+
+void RecordOpaqueLoop(SceneRecord* list, const DesignSettings* s, uint32_t options) {
+    g_fullPass.steps.clear();
+    g_fullPass.steps.push_back(std::make_unique<FullPassStep>());
+    GatherRecords(&g_fullPass.steps.back()->batches, &g_fullPass.steps.back()->batches);
+    for (SceneRecord* record = list; record; record = record->next) {
+        if (record->alpha < 255) {
+            continue;
+        }
+        if (GathersWhole(record, s, options)) {
+            if (record->overlayTexture && !s->TrensaMode && s->RenderStyle != kStyleWireframe) {
+                GatherRecordWithDecal(record, DrawSceneRecordTextured);
+            } else {
+                DrawSceneRecordTextured(record, kOrdinaryPass);
+            }
+            for (SceneRecord* child = record->children; child; child = child->next) {
+                DrawSceneRecordTextured(child, kOrdinaryPass);
+            }
+        } else if (IsPlant(record) || record->recordClass == kPicturePlaneClass ||
+                   PassesVisibilityFilter(record, options)) {
+            if (GatheredRecordsReach(record)) {
+                CloseFullPassStep();
+                g_fullPass.steps.push_back(std::make_unique<FullPassStep>());
+                GatherRecords(&g_fullPass.steps.back()->batches, &g_fullPass.steps.back()->batches);
+            }
+            PauseGathering(true);
+            DrawOpaqueLoopRecord(record, s, options);
+            PauseGathering(false);
+            g_fullPass.steps.back()->ownDrawer.push_back(record);
+        }
+        ShowPassProgress();
+    }
+    CloseFullPassStep();
+    g_fullPass.list = list;
+}
+
+void ReplayOpaqueLoop(const DesignSettings* s, uint32_t options) {
+    for (const auto& step : g_fullPass.steps) {
+        for (SceneRecord* record : step->ownDrawer) {
+            DrawOpaqueLoopRecord(record, s, options);
+        }
+        step->batches.Draw();
+    }
+}
+
+} // namespace
+
+void BeginBatchedFullPasses() {
+    EndBatchedFullPasses();
+    g_fullPass.active = true;
+}
+
+void EndBatchedFullPasses() {
+    g_fullPass.steps.clear();
+    g_fullPass.list = nullptr;
+    g_fullPass.active = false;
+}
+
 void DrawSceneFaces(SceneRecord* list) {
     DesignSettings* s = PassSettings();
     if (!s) {
@@ -423,33 +573,18 @@ void DrawSceneFaces(SceneRecord* list) {
         g_Frame.renderProgress = 0;
     }
     TexturingRun run;
-    for (SceneRecord* record = list; record; record = record->next) {
-        if (record->alpha < 255) {
-            continue;
+    if (FullPassBatched(s) && g_fullPass.list == list) {
+        ReplayOpaqueLoop(s, options);
+    } else if (FullPassBatched(s) && !g_fullPass.list) {
+        RecordOpaqueLoop(list, s, options);
+    } else {
+        for (SceneRecord* record = list; record; record = record->next) {
+            if (record->alpha < 255) {
+                continue;
+            }
+            DrawOpaqueLoopRecord(record, s, options);
+            ShowPassProgress();
         }
-        if (IsPlant(record)) {
-            if (!g_Frame.plantsExcluded && !(options & kHidePlants)) {
-                NameIfPicking(record);
-                SettleTexturing();
-                DrawPlantBillboard(record);
-            }
-        } else if (record->recordClass == kPicturePlaneClass) {
-            if (!(g_Frame.shadowPass && RootCastsNoShadow(record))) {
-                if (s->ElevationViewShown) {
-                    NameIfPicking(record);
-                }
-                SettleTexturing();
-                DrawPicturePanel(record);
-            }
-        } else if (PassesVisibilityFilter(record, options)) {
-            NameIfPicking(record);
-            if (record->cutters) {
-                DrawWithCutters(record, s);
-            } else if (!(g_Frame.shadowPass && RootCastsNoShadow(record))) {
-                DrawOpaqueRecord(record, s);
-            }
-        }
-        ShowPassProgress();
     }
     FloorPassRecords floorRecords;
     GatherFloorPassRecords(list, &floorRecords);

@@ -24,6 +24,13 @@ constexpr uint32_t kHideHvac = 0x200;
 bool PassesVisibilityFilter(const SceneRecord* record, uint32_t options);
 
 void DrawSceneFaces(SceneRecord* list);
+// The frame's own passes (RenderFrame3D) between these two: the first DrawSceneFaces of the plain
+// filled styles records its opaque records (the textured drawer's gathered into batches of one
+// drawing state, in their order where they meet), and the later ones of the same scene replay
+// that, as the passes of an antialiased frame draw the same scene again. The final renderer's,
+// the reflections' and the picks' drawing stays record by record.
+void BeginBatchedFullPasses();
+void EndBatchedFullPasses();
 void DrawSceneFacesCached(SceneRecord* list);
 void DrawPlantBillboardsOnly(SceneRecord* list);
 
@@ -41,6 +48,8 @@ struct FloorPassRecords {
     std::vector<SceneRecord*> levelCutters;
 };
 void GatherFloorPassRecords(SceneRecord* list, FloorPassRecords* records);
+// The same for one record, appended where it belongs (in the order the records are given).
+void AddFloorPassRecord(SceneRecord* record, FloorPassRecords* records);
 
 // The floor passes; `fast` draws with the display-list drawers and names records while picking.
 void DrawCabinetCutPass(const FloorPassRecords& records, bool fast);

@@ -13,6 +13,7 @@
 #include "content/textures/texture_sizes.h"
 #include "core/app/app_state.h"
 #include "core/records/document.h"
+#include "view3d/drawing/scene_playback.h"
 #include "core/records/palettes.h"
 #include "core/settings/design_settings.h"
 #include "core/view/view_projection.h"
@@ -103,6 +104,37 @@ bool IsOutlineStyle(int16_t style) {
 
 // One cell of the terrain: a polygon, a trimmed patch where a floor outline crosses it, nothing
 // under a floor.
+// Plain cells drawn in a row between two trimmed ones, gathered and sent as one draw of
+// triangles: a cell's polygon as the two triangles the renderer splits it into, corners in its
+// order, so that the picture is the one polygon by polygon gives (filled styles only: in the line
+// styles the triangles would show their diagonals).
+struct CellRun {
+    std::vector<GLfloat> positions, colours, texCoords;
+
+    void Flush() {
+        if (positions.empty()) {
+            return;
+        }
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, positions.data());
+        if (!colours.empty()) {
+            glEnableClientState(GL_COLOR_ARRAY);
+            glColorPointer(4, GL_FLOAT, 0, colours.data());
+        }
+        if (!texCoords.empty()) {
+            glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+            glTexCoordPointer(2, GL_FLOAT, 0, texCoords.data());
+        }
+        glDrawArrays(GL_TRIANGLES, 0, (GLsizei)(positions.size() / 3));
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        glDisableClientState(GL_COLOR_ARRAY);
+        glDisableClientState(GL_VERTEX_ARRAY);
+        positions.clear();
+        colours.clear();
+        texCoords.clear();
+    }
+};
+
 struct CellPaint {
     const GroundGrid* grid;
     const DesignSettings* s;
@@ -111,6 +143,7 @@ struct CellPaint {
     TrimmedPatchRenderer* patches;
     bool colours, textured;
     float alpha, du, dv;
+    CellRun* run;   // null: each plain cell drawn as its polygon
 };
 
 void DrawTerrainCell(const CellPaint& p, int32_t r, int32_t c, const RGB16& colourAbove0, const RGB16& colourAbove1,
@@ -134,6 +167,19 @@ void DrawTerrainCell(const CellPaint& p, int32_t r, int32_t c, const RGB16& colo
             return;
         }
         static const int kPolygonOrder[4] = {0, 2, 3, 1};
+        if (p.run) {
+            for (int j : {1, 2, 0, 2, 3, 0}) {
+                const int k = kPolygonOrder[j];
+                p.run->positions.insert(p.run->positions.end(), corners[k], corners[k] + 3);
+                if (p.colours) {
+                    p.run->colours.insert(p.run->colours.end(), rgba[k], rgba[k] + 4);
+                }
+                if (p.textured) {
+                    p.run->texCoords.insert(p.run->texCoords.end(), tex[k], tex[k] + 2);
+                }
+            }
+            return;
+        }
         glBegin(GL_POLYGON);
         for (int k : kPolygonOrder) {
             if (p.colours) {
@@ -149,6 +195,9 @@ void DrawTerrainCell(const CellPaint& p, int32_t r, int32_t c, const RGB16& colo
     }
     if (inside) {
         return;
+    }
+    if (p.run) {
+        p.run->Flush();
     }
     BeginTrimmedSurface(p.patches);
     if (p.textured) {
@@ -346,6 +395,8 @@ void DrawTerrainCells(const DesignSettings* s, const GroundGrid& g, const Terrai
     paint.colours = look.colours;
     paint.alpha = s->TextureValue / 255.0f;
     const RGB16 base = look.base;
+    CellRun run;
+    paint.run = look.outlines || !SceneBatching() ? nullptr : &run;
     paint.patches = NewTrimmedPatchRenderer();
     OutlinePolygon* floors = BuildFloorOutlines();
     OutlinePolygon* surfaces = BuildTerrainSurfaceOutlines(false);
@@ -372,6 +423,7 @@ void DrawTerrainCells(const DesignSettings* s, const GroundGrid& g, const Terrai
             above.swap(below);
         }
     }
+    run.Flush();
     DeleteTrimmedPatchRenderer(paint.patches);
     FreeOutlineList(floors);
     FreeOutlineList(surfaces);

@@ -22,6 +22,7 @@
 #include "core/units/plan_units.h"
 #include "view3d/drawing/record_drawers.h"
 #include "view3d/drawing/record_drawing.h"
+#include "view3d/drawing/record_gathering.h"
 #include "view3d/scene/draped_regions.h"
 #include "view3d/scene/grid_surfaces.h"
 #include "view3d/scene/scene_records.h"
@@ -196,10 +197,11 @@ void RecordSlot(const SceneRecord* record, int16_t pass, int32_t* reference, flo
     }
 }
 
-void DrawRampedFaces(const RecordPaint& paint, const RampRule& rule, float sx, float sy, bool reflectionFilter) {
+void DrawRampedFaces(const RecordPaint& paint, const RampRule& rule, float sx, float sy, bool reflectionFilter,
+                     BatchArrays* gathered) {
     SceneRecord* record = paint.record;
     const bool overlay = paint.pass == kOverlayPass;
-    TriangleBatch batch(paint);
+    TriangleBatch batch(paint, gathered);
     for (const SceneFace* face = record->firstFace; face; face = face->next) {
         if (reflectionFilter && !ReflectionFaceFilter(record, face)) {
             continue;
@@ -274,13 +276,18 @@ void DrawSceneRecordTextured(SceneRecord* record, int16_t pass) {
     const PlanObject* categoryObject = IsOpeningOnWall(subject->Kind) ? subject : GetRootObject(owner);
     ChooseBaseColour(&paint, categoryObject, PaperModelColour::kWhiteOrGrey);
     ShadeRecordColour(&paint);
+    const RampRule rule = RecordRampRule(record, s, f, e);
+    if (BatchArrays* gathered = GatheringArrays(paint, pass, false, false)) {
+        DrawRampedFaces(paint, rule, sx, sy, true, gathered);
+        UpdateSeamMemory(paint);
+        return;
+    }
     if (pass == kOverlayPass) {
         glDepthFunc(GL_EQUAL);
         glEnable(GL_BLEND);
         glBlendFunc(GL_ZERO, GL_SRC_COLOR);
     }
     BeginTextureState(paint, false, false);
-    const RampRule rule = RecordRampRule(record, s, f, e);
     DrawRampedFaces(paint, rule, sx, sy, true);
     UpdateSeamMemory(paint);
     EndTextureState(paint, false);

@@ -141,7 +141,10 @@ void Reset3DView() {
     }
     const int16_t style = s->RenderStyle;
     g_Frame.fieldOfView = ViewFieldOfView(s);
+    // A new interaction records the scene again; the scene itself is as it was.
+    const uint8_t boxMeasured = g_Frame.sceneBoxMeasured;
     DeleteSceneDisplayList();
+    g_Frame.sceneBoxMeasured = boxMeasured;
     DeleteProjectionList();
     DeleteBackdropList();
     DeleteTerrainList();
@@ -180,17 +183,11 @@ void DrawScene3DFast(DesignSettings* s) {
     g_Frame.antialias = 0;
     const int16_t style = s->RenderStyle;
     const bool lineStyle = IsLineStyle(style);
-    if (s->FoldariMode || s->MovementSpeed > 9 || lineStyle || s->ViewStateB != 0 || MaterialsHidden(s) ||
-        s->DefaultTextureId >= kCustomBackdrop) {
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else {
-        // The backdrop covers the whole window.
-        glClear(GL_DEPTH_BUFFER_BIT);
-    }
-    if (s->ElevationViewShown) {
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
-    glClear(GL_STENCIL_BUFFER_BIT);
+    // The backdrop covers the whole window, unless one of these holds. The stencil is cleared in
+    // the same call: depth and stencil share one buffer, which the renderer then goes over once.
+    const bool colour = s->FoldariMode || s->MovementSpeed > 9 || lineStyle || s->ViewStateB != 0 ||
+                        MaterialsHidden(s) || s->DefaultTextureId >= kCustomBackdrop || s->ElevationViewShown;
+    glClear((colour ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     g_Frame.stencilRef = 2;
 
     if (s->MovementSpeed < 10 && !lineStyle && !g_Frame.picking && !s->ElevationViewShown && s->ViewStateB == 0 &&
@@ -211,7 +208,13 @@ void DrawScene3DFast(DesignSettings* s) {
     if (g_Frame.picking) {
         glLoadName(1);
     }
-    ComputeSceneExtents();
+    // The scene's box moves with the scene, not with the camera: measuring it walks every object
+    // of the design, so it is measured again only when the scene or the cut-away mode changed.
+    if (!g_Frame.sceneBoxMeasured || g_Frame.sceneBoxMode != s->CutawayMode) {
+        ComputeSceneExtents();
+        g_Frame.sceneBoxMeasured = 1;
+        g_Frame.sceneBoxMode = s->CutawayMode;
+    }
     ApplyCutawayPlane();
     glClipPlane(GL_CLIP_PLANE0, g_Frame.cutawayPlane);
     if (s->TrensaMode) {

@@ -239,6 +239,8 @@ void Begin3DFrame() {
         MultiplyPerspectiveCamera(s);
     }
     ComputeSceneExtents();
+    g_Frame.sceneBoxMeasured = 1;
+    g_Frame.sceneBoxMode = s->CutawayMode;
     ApplyCutawayPlane();
     glClipPlane(GL_CLIP_PLANE0, g_Frame.cutawayPlane);
     glClear(GL_STENCIL_BUFFER_BIT);
@@ -268,6 +270,9 @@ void RenderFrame3D() {
     if (s->CutawayState != 0) {
         glEnable(GL_CLIP_PLANE0);
     }
+    // The passes of an antialiased frame draw the same scene: the first records it in batches,
+    // the others replay them.
+    BeginBatchedFullPasses();
     if (!g_Frame.antialias) {
         BeginBlending(s);
         DrawSceneInStyle(s, true);
@@ -275,6 +280,7 @@ void RenderFrame3D() {
     } else {
         RenderAntialiasedPasses(s);
     }
+    EndBatchedFullPasses();
     glDisable(GL_CLIP_PLANE0);
     g_Frame.rendering = 0;
     if (g_Frame.aborted) {

@@ -51,6 +51,11 @@ struct FrameState {
     float sideViewScale;         // zoom of the orthographic side views; 0 or below counts as 1
     int32_t finalRenderSwitch;   // the final renderer's interactive switch, which captures turn off
     uint8_t qualityPreferences;  // bit 0x4: final-quality frames are allowed
+
+    // The cut-away's box of the scene (g_Cutaway) was measured for the scene as it stands, for
+    // the cut-away mode kept here; a change of the scene's records clears it.
+    uint8_t sceneBoxMeasured;
+    int16_t sceneBoxMode;
 };
 
 extern FrameState g_Frame;

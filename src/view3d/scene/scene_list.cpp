@@ -15,6 +15,8 @@
 #include "core/needs/needs_scene.h"
 #include "core/needs/needs_shell.h"
 #include "core/records/plan_object.h"
+#include "view3d/drawing/scene_playback.h"
+#include "view3d/frame/frame_state.h"
 #include "view3d/scene/scene_records.h"
 #include "view3d/scene/scene_state.h"
 #include "view3d/window/render_pane.h"
@@ -160,6 +162,9 @@ int FreeScene3D() {
 }
 
 void DeleteSceneDisplayList() {
+    // The scene's display lists and vertex batches, when it was recorded in batches; else its one list.
+    FreeScenePlayback();
+    g_Frame.sceneBoxMeasured = 0;
     if (g_Scene.displayList != 0 && wglGetCurrentContext()) {
         glDeleteLists(g_Scene.displayList, 1);
     }

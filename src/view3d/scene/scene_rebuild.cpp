@@ -47,6 +47,8 @@ constexpr float kDeckSecondSurfaceDrop = 6.0f; // inches: a deck's second surfac
 
 Layer* g_floorBeingBuilt = nullptr;
 
+constexpr DWORD kEscapePollMs = 20;
+
 bool EscapeKeyWaiting() {
     std::vector<MSG> others;
     bool escape = false;
@@ -517,8 +519,19 @@ void RebuildFloor3D(Layer* layer) {
             }
         }
     }
+    // ESC is looked for at the floor's first object and then at most every kEscapePollMs: each
+    // look is a round trip to the window system, which on a design of thousands of small objects
+    // (and on a busy machine) cost many times what building them did.
+    DWORD lastPoll = 0;
+    bool polled = false;
     for (PlanObject* obj = layer->FirstObject; obj; obj = obj->Next) {
-        if (SceneRebuildEscapePoll()) {
+        const DWORD now = GetTickCount();
+        const bool due = !polled || now - lastPoll >= kEscapePollMs;
+        if (due) {
+            polled = true;
+            lastPoll = now;
+        }
+        if (due && SceneRebuildEscapePoll()) {
             // The rebuild is cancelled whole: an empty scene, shown again only after a rebuild.
             g_App.sceneStale = 1;
             g_App.pane3DFlag = 0;

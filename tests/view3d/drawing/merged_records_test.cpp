@@ -5,7 +5,6 @@
 
 #include <GL/gl.h>
 
-#include <set>
 #include <vector>
 
 #include "../frame_fixture.h"
@@ -39,22 +38,6 @@ protected:
         return pixels;
     }
 };
-
-size_t DifferingPixels(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
-    size_t count = 0;
-    for (size_t i = 0; i + 3 < a.size() && i + 3 < b.size(); i += 4) {
-        count += a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2];
-    }
-    return count;
-}
-
-size_t DistinctColours(const std::vector<uint8_t>& pixels) {
-    std::set<uint32_t> colours;
-    for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
-        colours.insert(pixels[i] | pixels[i + 1] << 8 | pixels[i + 2] << 16);
-    }
-    return colours.size();
-}
 
 TEST_F(MergedRecordsTest, ARowOfRecordsDrawsThePictureRecordByRecordDrawingGives) {
     // Overlapping slabs at one height, so that the order of drawing decides what shows where they
