@@ -104,34 +104,32 @@ bool IsOutlineStyle(int16_t style) {
 
 // One cell of the terrain: a polygon, a trimmed patch where a floor outline crosses it, nothing
 // under a floor.
-// Plain cells drawn in a row between two trimmed ones, gathered and sent as one draw of
-// triangles: a cell's polygon as the two triangles the renderer splits it into, corners in its
-// order, so that the picture is the one polygon by polygon gives (filled styles only: in the line
-// styles the triangles would show their diagonals).
+// The cells of the filled styles, gathered and sent as one draw of triangles: a plain cell's
+// polygon as the two triangles the renderer splits it into, corners in its order, and a trimmed
+// cell's patch as the triangles of its pieces, so that the picture is the one cell by cell gives
+// (in the line styles the triangles would show their diagonals).
 struct CellRun {
-    std::vector<GLfloat> positions, colours, texCoords;
+    PatchTriangles triangles;
 
+    void AddPolygon(const float corners[4][3], const float rgba[4][4], const float tex[4][2], bool colours,
+                    bool textured) {
+        static const int kPolygonOrder[4] = {0, 2, 3, 1};
+        const uint32_t first = (uint32_t)(triangles.positions.size() / 3);
+        for (int k : kPolygonOrder) {
+            triangles.positions.insert(triangles.positions.end(), corners[k], corners[k] + 3);
+            if (colours) {
+                triangles.colours.insert(triangles.colours.end(), rgba[k], rgba[k] + 4);
+            }
+            if (textured) {
+                triangles.texCoords.insert(triangles.texCoords.end(), tex[k], tex[k] + 2);
+            }
+        }
+        for (uint32_t j : {1, 2, 0, 2, 3, 0}) {
+            triangles.indices.push_back(first + j);
+        }
+    }
     void Flush() {
-        if (positions.empty()) {
-            return;
-        }
-        glEnableClientState(GL_VERTEX_ARRAY);
-        glVertexPointer(3, GL_FLOAT, 0, positions.data());
-        if (!colours.empty()) {
-            glEnableClientState(GL_COLOR_ARRAY);
-            glColorPointer(4, GL_FLOAT, 0, colours.data());
-        }
-        if (!texCoords.empty()) {
-            glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-            glTexCoordPointer(2, GL_FLOAT, 0, texCoords.data());
-        }
-        glDrawArrays(GL_TRIANGLES, 0, (GLsizei)(positions.size() / 3));
-        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-        glDisableClientState(GL_COLOR_ARRAY);
-        glDisableClientState(GL_VERTEX_ARRAY);
-        positions.clear();
-        colours.clear();
-        texCoords.clear();
+        DrawPatchTriangles(triangles);
     }
 };
 
@@ -166,20 +164,11 @@ void DrawTerrainCell(const CellPaint& p, int32_t r, int32_t c, const RGB16& colo
         if (ClipOutlineAgainstBoxes(plan, &inside, p.surfaces) && inside) {
             return;
         }
-        static const int kPolygonOrder[4] = {0, 2, 3, 1};
         if (p.run) {
-            for (int j : {1, 2, 0, 2, 3, 0}) {
-                const int k = kPolygonOrder[j];
-                p.run->positions.insert(p.run->positions.end(), corners[k], corners[k] + 3);
-                if (p.colours) {
-                    p.run->colours.insert(p.run->colours.end(), rgba[k], rgba[k] + 4);
-                }
-                if (p.textured) {
-                    p.run->texCoords.insert(p.run->texCoords.end(), tex[k], tex[k] + 2);
-                }
-            }
+            p.run->AddPolygon(corners, rgba, tex, p.colours, p.textured);
             return;
         }
+        static const int kPolygonOrder[4] = {0, 2, 3, 1};
         glBegin(GL_POLYGON);
         for (int k : kPolygonOrder) {
             if (p.colours) {
@@ -195,9 +184,6 @@ void DrawTerrainCell(const CellPaint& p, int32_t r, int32_t c, const RGB16& colo
     }
     if (inside) {
         return;
-    }
-    if (p.run) {
-        p.run->Flush();
     }
     BeginTrimmedSurface(p.patches);
     if (p.textured) {
@@ -405,6 +391,7 @@ void DrawTerrainCells(const DesignSettings* s, const GroundGrid& g, const Terrai
     if (paint.patches) {
         SetPatchDisplay(paint.patches, look.outlines ? PatchDisplay::kOutline : PatchDisplay::kFill);
         SetPatchSampling(paint.patches, kPatchStep, kPatchStep);
+        SetPatchTarget(paint.patches, paint.run ? &run.triangles : nullptr);
         std::vector<RGB16> above((size_t)g.columns + 1, base), below((size_t)g.columns + 1, base);
         if (paint.colours) {
             glColor4f(base.Red / 65535.0f, base.Green / 65535.0f, base.Blue / 65535.0f, paint.alpha);

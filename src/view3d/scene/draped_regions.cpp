@@ -77,6 +77,10 @@ DrapeResult DrapeRecord(PlanObject* region, SceneRecord* record, Drape how) {
     }
     SetPatchDisplay(renderer, paint.style == kStyleLinePass ? PatchDisplay::kOutline : PatchDisplay::kFill);
     SetPatchSampling(renderer, 0.1f, 0.1f);
+    // The region's thousands of small pieces go out as one draw: replayed from a list as one
+    // primitive, not one each.
+    PatchTriangles triangles;
+    SetPatchTarget(renderer, &triangles);
     // Turned counter-clockwise, so that the patches keep the outline's inside.
     OutlinePolygon* outline = FlattenedObjectOutline(outlineObject);
     if (!outline) {
@@ -157,6 +161,7 @@ DrapeResult DrapeRecord(PlanObject* region, SceneRecord* record, Drape how) {
         }
         above.swap(below);
     }
+    DrawPatchTriangles(triangles);
     EndTextureState(paint, false);
     FreeOutlineList(outline);
     DeleteTrimmedPatchRenderer(renderer);

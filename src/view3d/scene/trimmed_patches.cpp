@@ -10,6 +10,8 @@
 #include <cstring>
 #include <deque>
 #include <new>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -17,6 +19,15 @@ namespace {
 struct ParamPoint {
     double u, v;
 };
+
+// A patch's vertices in its target by their parameters: the pieces of a patch share their
+// corners, which are then shaded once.
+struct ParamKey {
+    size_t operator()(const std::pair<double, double>& p) const {
+        return std::hash<double>()(p.first) * 31u + std::hash<double>()(p.second);
+    }
+};
+using TargetVertices = std::unordered_map<std::pair<double, double>, uint32_t, ParamKey>;
 
 using Loop = std::vector<ParamPoint>;
 
@@ -36,43 +47,107 @@ struct TrimmedPatchRenderer {
     std::deque<GLdouble[3]> tessPoints;
     GLenum primitive = 0;
     int32_t primitiveVertices = 0;
+    PatchTriangles* target = nullptr;
+    std::vector<uint32_t> primitiveIndices;   // the target's vertices of the primitive under way
+    TargetVertices targetVertices;            // of the patch under way
     int32_t triangles = 0, lineLoops = 0;
 };
 
 namespace {
 
-// Position, colour and texture coordinates at (u, v), issued as one vertex.
-void EmitPatchVertex(const TrimmedPatchRenderer* r, double u, double v) {
+// Position, colour and texture coordinates at (u, v), issued as one vertex (or added to the
+// target's vertices, as the next of the primitive under way).
+void EmitPatchVertex(TrimmedPatchRenderer* r, double u, double v) {
     const double w[4] = {(1 - u) * (1 - v), (1 - u) * v, u * (1 - v), u * v};
+    PatchTriangles* target = r->display == PatchDisplay::kFill ? r->target : nullptr;
+    if (target) {
+        const auto known = r->targetVertices.emplace(std::make_pair(u, v), (uint32_t)(target->positions.size() / 3));
+        r->primitiveIndices.push_back(known.first->second);
+        if (!known.second) {
+            return;
+        }
+    }
+    float c[4];
     if (r->hasColours) {
-        float c[4];
         for (int k = 0; k < 4; k++) {
             c[k] = (float)(w[0] * r->colours[0][k] + w[1] * r->colours[1][k] + w[2] * r->colours[2][k] +
                            w[3] * r->colours[3][k]);
         }
-        glColor4fv(c);
+        if (target) {
+            target->colours.insert(target->colours.end(), c, c + 4);
+        } else {
+            glColor4fv(c);
+        }
     }
+    float t[2];
     if (r->hasTexCoords) {
-        float t[2];
         for (int k = 0; k < 2; k++) {
             t[k] = (float)(w[0] * r->texCoords[0][k] + w[1] * r->texCoords[1][k] + w[2] * r->texCoords[2][k] +
                            w[3] * r->texCoords[3][k]);
         }
-        glTexCoord2fv(t);
+        if (target) {
+            target->texCoords.insert(target->texCoords.end(), t, t + 2);
+        } else {
+            glTexCoord2fv(t);
+        }
     }
     float p[3];
     for (int k = 0; k < 3; k++) {
         p[k] = (float)(w[0] * r->corners[0][k] + w[1] * r->corners[1][k] + w[2] * r->corners[2][k] +
                        w[3] * r->corners[3][k]);
     }
-    glVertex3fv(p);
+    if (target) {
+        target->positions.insert(target->positions.end(), p, p + 3);
+    } else {
+        glVertex3fv(p);
+    }
+}
+
+// Starts a primitive of the filled display.
+void BeginPatchPrimitive(TrimmedPatchRenderer* r, GLenum type) {
+    r->primitive = type;
+    r->primitiveVertices = 0;
+    if (r->target) {
+        r->primitiveIndices.clear();
+    } else {
+        glBegin(type);
+    }
+}
+
+// Ends it: the triangles of a target as the renderer splits the primitive.
+void EndPatchPrimitive(TrimmedPatchRenderer* r) {
+    const GLenum type = r->primitive;
+    const int32_t n = r->target ? (int32_t)r->primitiveIndices.size() : r->primitiveVertices;
+    if (type == GL_TRIANGLES) {
+        r->triangles += n / 3;
+    } else if (type == GL_TRIANGLE_FAN || type == GL_TRIANGLE_STRIP) {
+        r->triangles += n > 2 ? n - 2 : 0;
+    }
+    if (!r->target) {
+        glEnd();
+        return;
+    }
+    const std::vector<uint32_t>& v = r->primitiveIndices;
+    std::vector<uint32_t>& out = r->target->indices;
+    for (int32_t i = 0; i + 2 < n; i++) {
+        if (type == GL_TRIANGLES) {
+            if (i % 3 == 0) {
+                out.insert(out.end(), {v[i], v[i + 1], v[i + 2]});
+            }
+        } else if (type == GL_TRIANGLE_FAN) {
+            out.insert(out.end(), {v[0], v[i + 1], v[i + 2]});
+        } else if (type == GL_TRIANGLE_STRIP) {
+            if (i % 2 == 0) {
+                out.insert(out.end(), {v[i], v[i + 1], v[i + 2]});
+            } else {
+                out.insert(out.end(), {v[i + 1], v[i], v[i + 2]});
+            }
+        }
+    }
 }
 
 void CALLBACK TessBegin(GLenum type, void* data) {
-    auto* r = static_cast<TrimmedPatchRenderer*>(data);
-    r->primitive = type;
-    r->primitiveVertices = 0;
-    glBegin(type);
+    BeginPatchPrimitive(static_cast<TrimmedPatchRenderer*>(data), type);
 }
 
 void CALLBACK TessVertex(void* vertex, void* data) {
@@ -83,14 +158,7 @@ void CALLBACK TessVertex(void* vertex, void* data) {
 }
 
 void CALLBACK TessEnd(void* data) {
-    auto* r = static_cast<TrimmedPatchRenderer*>(data);
-    glEnd();
-    const int32_t n = r->primitiveVertices;
-    if (r->primitive == GL_TRIANGLES) {
-        r->triangles += n / 3;
-    } else if (r->primitive == GL_TRIANGLE_FAN || r->primitive == GL_TRIANGLE_STRIP) {
-        r->triangles += n > 2 ? n - 2 : 0;
-    }
+    EndPatchPrimitive(static_cast<TrimmedPatchRenderer*>(data));
 }
 
 void CALLBACK TessCombine(GLdouble coords[3], void*[4], GLfloat[4], void** out, void* data) {
@@ -212,13 +280,13 @@ void DrawFilledPatch(TrimmedPatchRenderer* r) {
                 if (!r->loops.empty() && LoopWinding(r->loops, (u0 + u1) / 2, (v0 + v1) / 2) < 1) {
                     continue;
                 }
-                glBegin(GL_TRIANGLE_STRIP);
+                BeginPatchPrimitive(r, GL_TRIANGLE_STRIP);
                 EmitPatchVertex(r, u0, v0);
                 EmitPatchVertex(r, u1, v0);
                 EmitPatchVertex(r, u0, v1);
                 EmitPatchVertex(r, u1, v1);
-                glEnd();
-                r->triangles += 2;
+                r->primitiveVertices = 4;
+                EndPatchPrimitive(r);
                 continue;
             }
             if (!tess && !(tess = NewPatchTessellator(false))) {
@@ -325,6 +393,41 @@ void SetPatchDisplay(TrimmedPatchRenderer* renderer, PatchDisplay display) {
     }
 }
 
+void SetPatchTarget(TrimmedPatchRenderer* renderer, PatchTriangles* target) {
+    if (renderer) {
+        renderer->target = target;
+    }
+}
+
+void DrawPatchTriangles(PatchTriangles& triangles) {
+    if (!triangles.indices.empty()) {
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, triangles.positions.data());
+        if (!triangles.colours.empty()) {
+            glEnableClientState(GL_COLOR_ARRAY);
+            glColorPointer(4, GL_FLOAT, 0, triangles.colours.data());
+        }
+        if (!triangles.texCoords.empty()) {
+            glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+            glTexCoordPointer(2, GL_FLOAT, 0, triangles.texCoords.data());
+        }
+        glDrawElements(GL_TRIANGLES, (GLsizei)triangles.indices.size(), GL_UNSIGNED_INT, triangles.indices.data());
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        glDisableClientState(GL_COLOR_ARRAY);
+        glDisableClientState(GL_VERTEX_ARRAY);
+        // What follows finds the colour and texture coordinates the last vertex left, as when the
+        // patches were drawn vertex by vertex.
+        const size_t last = triangles.indices.back();
+        if (!triangles.colours.empty()) {
+            glColor4fv(&triangles.colours[last * 4]);
+        }
+        if (!triangles.texCoords.empty()) {
+            glTexCoord2fv(&triangles.texCoords[last * 2]);
+        }
+    }
+    triangles = PatchTriangles();
+}
+
 void SetPatchSampling(TrimmedPatchRenderer* renderer, float uStep, float vStep) {
     if (!renderer) {
         return;
@@ -338,6 +441,7 @@ void BeginTrimmedSurface(TrimmedPatchRenderer* renderer) {
         return;
     }
     renderer->hasCorners = renderer->hasColours = renderer->hasTexCoords = false;
+    renderer->targetVertices.clear();
     renderer->loops.clear();
     renderer->openLoop.clear();
     renderer->trimOpen = false;

@@ -7,8 +7,20 @@
 // as triangles whose position, colour and texture coordinates are interpolated bilinearly.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 struct TrimmedPatchRenderer;
+
+// Triangles a renderer adds its filled patches to instead of drawing them: positions (x, y, z),
+// colours (RGBA, 0..1) and texture coordinates when the patches have them, and three indices a
+// triangle. Each primitive the patch would draw becomes the triangles the renderer splits it
+// into, corners in its order, so that the picture is the one the primitives give.
+struct PatchTriangles {
+    std::vector<float> positions;
+    std::vector<float> colours;
+    std::vector<float> texCoords;
+    std::vector<uint32_t> indices;
+};
 
 // How a patch is drawn: filled triangles, or the outline of what the trimming leaves.
 enum class PatchDisplay { kFill, kOutline };
@@ -21,6 +33,14 @@ void DeleteTrimmedPatchRenderer(TrimmedPatchRenderer* renderer);
 void SetPatchDisplay(TrimmedPatchRenderer* renderer, PatchDisplay display);
 // The sampling distance in parameter space; steps of 0 or less, or above 1, mean 1.
 void SetPatchSampling(TrimmedPatchRenderer* renderer, float uStep, float vStep);
+
+// Filled patches are added to `target` from now on (null: drawn again). The outline display
+// always draws.
+void SetPatchTarget(TrimmedPatchRenderer* renderer, PatchTriangles* target);
+
+// Draws the triangles in one call, with the colours and texture coordinates they have (else the
+// current ones), and empties them.
+void DrawPatchTriangles(PatchTriangles& triangles);
 
 // Starts a patch: corners, colours, texture coordinates and trimming loops of the previous one are
 // forgotten.

@@ -4,6 +4,8 @@
 
 #include <GL/gl.h>
 
+#include <vector>
+
 #include "../frame_fixture.h"
 #include "view3d/scene/trimmed_patches.h"
 #include "view3d/window/view_window.h"
@@ -56,6 +58,12 @@ protected:
         glReadBuffer(GL_BACK);
         glReadPixels((int)(u * kWidth), (int)(v * kHeight), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
         return {rgba[0], rgba[1], rgba[2]};
+    }
+    std::vector<unsigned char> Picture() const {
+        std::vector<unsigned char> rgba((size_t)kWidth * kHeight * 4);
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        return rgba;
     }
     int LitPixels() const {
         std::vector<unsigned char> rgba((size_t)kWidth * kHeight * 4);
@@ -130,6 +138,65 @@ TEST_F(TrimmedPatchTest, OutlineDisplayDrawsTheSquareEdgeAndTheHoleEdge) {
         lit += rgba[0] > 128;
     }
     EXPECT_GE(lit, 1);
+}
+
+// Gathered into triangles and drawn in one call, a patch gives the picture it gives drawn
+// primitive by primitive: strips keep their facing (back faces are culled here), tessellated
+// pieces and the points the tessellator adds where loops cross keep their colours, and the
+// colour the last vertex leaves current is the same.
+TEST_F(TrimmedPatchTest, GatheredTrianglesDrawTheSamePictureAsThePrimitives) {
+    const std::vector<std::vector<float>> trims[] = {
+        {},
+        {{-10, -10, 10, -10, 10, 10, -10, 10, -10, -10},
+         {0.25f, 0.25f, 0.25f, 0.75f, 0.75f, 0.75f, 0.75f, 0.25f, 0.25f, 0.25f}},
+        {{0.1f, 0.1f, 1.5f, 0.1f, 0.1f, 1.5f, 0.1f, 0.1f}},
+        // A loop crossing itself: the tessellator makes points where its edges meet.
+        {{0.13f, 0.17f, 0.87f, 0.81f, 0.87f, 0.13f, 0.11f, 0.83f, 0.13f, 0.17f}},
+    };
+    const float colours[4][4] = {{1, 0, 0, 1}, {0, 0, 1, 1}, {0, 1, 0, 1}, {1, 1, 1, 1}};
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    for (size_t i = 0; i < sizeof trims / sizeof trims[0]; i++) {
+        SCOPED_TRACE(i);
+        auto draw = [&](PatchTriangles* target) {
+            glClear(GL_COLOR_BUFFER_BIT);
+            glColor3f(0.5f, 0.5f, 0.5f);
+            SetPatchTarget(renderer_, target);
+            BeginSquare();
+            PatchColours(renderer_, colours);
+            for (const std::vector<float>& loop : trims[i]) {
+                BeginPatchTrim(renderer_);
+                AddPatchTrimCurve(renderer_, loop.data(), (int32_t)loop.size() / 2, 2);
+                EndPatchTrim(renderer_);
+            }
+            EndTrimmedSurface(renderer_);
+            if (target) {
+                EXPECT_FALSE(target->indices.empty());
+                DrawPatchTriangles(*target);
+                EXPECT_TRUE(target->indices.empty());
+            }
+        };
+        draw(nullptr);
+        const std::vector<unsigned char> primitives = Picture();
+        size_t drawn = 0;
+        for (size_t p = 0; p < primitives.size(); p += 4) {
+            drawn += primitives[p] || primitives[p + 1] || primitives[p + 2];
+        }
+        EXPECT_GT(drawn, primitives.size() / 4 / 10);
+        const int32_t primitiveTriangles = LastPatchTriangleCount(renderer_);
+        float primitiveColour[4];
+        glGetFloatv(GL_CURRENT_COLOR, primitiveColour);
+        PatchTriangles triangles;
+        draw(&triangles);
+        EXPECT_EQ(primitiveTriangles, LastPatchTriangleCount(renderer_));
+        EXPECT_TRUE(Picture() == primitives);
+        float gatheredColour[4];
+        glGetFloatv(GL_CURRENT_COLOR, gatheredColour);
+        for (int k = 0; k < 4; k++) {
+            EXPECT_FLOAT_EQ(primitiveColour[k], gatheredColour[k]);
+        }
+    }
+    glDisable(GL_CULL_FACE);
 }
 
 } // namespace
