@@ -66,13 +66,19 @@ protected:
         return slab;
     }
 
-    // The design of the test, saved and opened again from its file.
-    void SaveMirrorDesign(float reflection, int32_t material) {
+    // The design of the test, saved and opened again from its file. `neighbours`: also a green
+    // post standing half on the slab and half beside it, and a blue tile lower than the slab's top
+    // on it, which the mirror leaves out.
+    void SaveMirrorDesign(float reflection, int32_t material, bool neighbours = false) {
         LeaveQuickStart();
         PlanObject* slab = Slab(-120, -120, 240, 4, {0x6000, 0x6000, 0x6000});
         slab->Reflectivity = reflection;
         slab->SurfaceMaterials[0] = material;
         Slab(-20, -20, 40, 40, {0xFFFF, 0, 0});
+        if (neighbours) {
+            Slab(100, -60, 40, 70, {0, 0xC000, 0});
+            Slab(-100, 40, 50, 2, {0, 0, 0xFFFF});
+        }
         SaveAndStartOn(folder_ + "\\mirror.qro");
     }
 
@@ -195,11 +201,11 @@ TEST_F(ReflectionRunTest, AReflectiveFloorWithItsOwnMaterialKeepsIt) {
     EXPECT_EQ(3, floor->SurfaceMaterials[0]);
 }
 
-// The polished slab with the box standing on it: the reflections button shows the same frame
-// whether the scene is drawn in batches or record by record, in one pass and antialiased, from
-// high above the slab and from low along it.
+// The polished slab with the box standing on it, a post half on it and a tile sunk in it: the
+// reflections button shows the same frame whether the scene is drawn in batches or record by
+// record, in one pass and antialiased, from high above the slab and from low along it.
 TEST_F(ReflectionRunTest, TheReflectedFrameDrawnInBatchesIsTheOneDrawnRecordByRecord) {
-    SaveMirrorDesign(100.0f, 13);
+    SaveMirrorDesign(100.0f, 13, true);
     const struct {
         float distance, heading, tilt;
     } cameras[] = {{500.0f, 270.0f, 30.0f}, {400.0f, 215.0f, 12.0f}};
