@@ -2,6 +2,7 @@
 // on it, opened again, shows the box mirrored in the slab after the reflections button and not
 // after an ordinary frame; an eye below the slab's top sees no change. Reflective surfaces without
 // a material get the default one when the design opens, without the design counting as changed.
+// The reflected frames drawn in batches are, pixel for pixel, those drawn record by record.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -26,12 +27,20 @@
 #include "support/message_box_script.h"
 #include "support/test_windows.h"
 #include "tool_test_support.h"
+#include "view3d/drawing/scene_playback.h"
+#include "view3d/frame/frame_state.h"
+#include "view3d/frame/reflections.h"
 #include "view_capture.h"
 
 namespace {
 
 class ReflectionRunTest : public DesignRunTest {
 protected:
+    void TearDown() override {
+        SetSceneBatching(true);
+        DesignRunTest::TearDown();
+    }
+
     // A floor object on the current floor: a square of `size` inches at plan (x, y), `thickness`
     // inches thick (its top that far above the floor), in one colour.
     static PlanObject* Slab(float x, float y, float size, float thickness, RGB16 colour) {
@@ -57,13 +66,19 @@ protected:
         return slab;
     }
 
-    // The design of the test, saved and opened again from its file.
-    void SaveMirrorDesign(float reflection, int32_t material) {
+    // The design of the test, saved and opened again from its file. `neighbours`: also a green
+    // post standing half on the slab and half beside it, and a blue tile lower than the slab's top
+    // on it, which the mirror leaves out.
+    void SaveMirrorDesign(float reflection, int32_t material, bool neighbours = false) {
         LeaveQuickStart();
         PlanObject* slab = Slab(-120, -120, 240, 4, {0x6000, 0x6000, 0x6000});
         slab->Reflectivity = reflection;
         slab->SurfaceMaterials[0] = material;
         Slab(-20, -20, 40, 40, {0xFFFF, 0, 0});
+        if (neighbours) {
+            Slab(100, -60, 40, 70, {0, 0xC000, 0});
+            Slab(-100, 40, 50, 2, {0, 0, 0xFFFF});
+        }
         SaveAndStartOn(folder_ + "\\mirror.qro");
     }
 
@@ -184,6 +199,41 @@ TEST_F(ReflectionRunTest, AReflectiveFloorWithItsOwnMaterialKeepsIt) {
     const PlanObject* floor = FirstFloorObject(*g_App.currentDocument);
     ASSERT_NE(nullptr, floor);
     EXPECT_EQ(3, floor->SurfaceMaterials[0]);
+}
+
+// The polished slab with the box standing on it, a post half on it and a tile sunk in it: the
+// reflections button shows the same frame whether the scene is drawn in batches or record by
+// record, in one pass and antialiased, from high above the slab and from low along it.
+TEST_F(ReflectionRunTest, TheReflectedFrameDrawnInBatchesIsTheOneDrawnRecordByRecord) {
+    SaveMirrorDesign(100.0f, 13, true);
+    const struct {
+        float distance, heading, tilt;
+    } cameras[] = {{500.0f, 270.0f, 30.0f}, {400.0f, 215.0f, 12.0f}};
+    DesignSettings* s = g_App.currentDocument->settings;
+    for (const auto& camera : cameras) {
+        ShowFrom(0.0f, 0.0f, camera.distance, camera.heading, camera.tilt);
+        for (int32_t passes : {1, 4}) {
+            SCOPED_TRACE(testing::Message() << "heading " << camera.heading << ", " << passes << " passes");
+            const int32_t quality = s->ImageQuality;
+            s->ImageQuality = passes;
+            g_Frame.antialias = passes > 1 ? 1 : 0;
+            Picture frames[2];
+            for (bool batched : {false, true}) {
+                SetSceneBatching(batched);
+                Command(IDM_3D_3D_RENDERING_RENDER_REFLECTIONS);
+                PumpMessagesUntilIdle();
+                EXPECT_EQ(1, g_ReflectionCounts.blends) << "the slab reflects";
+                frames[batched] = CaptureView();
+            }
+            g_Frame.antialias = 0;
+            s->ImageQuality = quality;
+            ASSERT_FALSE(frames[0].pixels.empty());
+            ASSERT_EQ(frames[0].pixels.size(), frames[1].pixels.size());
+            EXPECT_EQ(0, DifferingPixels(frames[0], frames[1]));
+            EXPECT_GT(RedPixels(frames[1]), 1000) << "the box and its image are in view";
+        }
+        SaveScreenshot(g_Windows.view3DWindow, ("reflection_run_batched_" + std::to_string((int)camera.heading)).c_str());
+    }
 }
 
 } // namespace

@@ -491,12 +491,15 @@ struct FullPassPlan {
 };
 FullPassPlan g_fullPass;
 
+// The flat style only in the reflections' depth renders: their colours are masked, and the
+// batches give the depths the records drawn one by one give.
 bool FullPassBatched(const DesignSettings* s) {
     const int16_t style = s->RenderStyle;
-    return g_fullPass.active && SceneBatching() && !g_Frame.picking && !s->TrensaMode && !g_Frame.reflectionPass &&
-           !g_Frame.reflectionMaskPass && !g_Frame.silhouettePass && !g_Frame.shadowPass && !g_Frame.finalFrameRunning &&
+    return g_fullPass.active && SceneBatching() && !g_Frame.picking && !s->TrensaMode &&
+           !g_Frame.silhouettePass && !g_Frame.shadowPass && !g_Frame.finalFrameRunning &&
            !g_Frame.opaqueOnlyCapture && !g_Frame.brightnessOverride && style != kStyleWireframe &&
-           style != kStyleLinePass && style != kStyleTrensa && style != kStyleElevationFill && style != kStyleFlat;
+           style != kStyleLinePass && style != kStyleTrensa && style != kStyleElevationFill &&
+           (style != kStyleFlat || g_Frame.reflectionMaskPass);
 }
 
 void CloseFullPassStep() {

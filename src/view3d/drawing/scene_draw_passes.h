@@ -27,8 +27,9 @@ void DrawSceneFaces(SceneRecord* list);
 // The frame's own passes (RenderFrame3D) between these two: the first DrawSceneFaces of the plain
 // filled styles records its opaque records (the textured drawer's gathered into batches of one
 // drawing state, in their order where they meet), and the later ones of the same scene replay
-// that, as the passes of an antialiased frame draw the same scene again. The final renderer's,
-// the reflections' and the picks' drawing stays record by record.
+// that, as the passes of an antialiased frame draw the same scene again. The reflections' depth
+// renders (flat, their colours masked) and mirrored renders draw between these too, each with its
+// own filters; the final renderer's and the picks' drawing stays record by record.
 void BeginBatchedFullPasses();
 void EndBatchedFullPasses();
 void DrawSceneFacesCached(SceneRecord* list);

@@ -159,8 +159,8 @@ void SetReflectionDepthCamera(DesignSettings* s) {
     g_Frame.stencilRef = 2;
 }
 
-// One depth-only render in the plain style: the scene (through the filters), then the terrain
-// when asked.
+// One depth-only render in the plain style: the scene (through the filters, gathered in batches
+// as a frame's own pass is), then the terrain when asked.
 void DrawReflectionDepthPass(DesignSettings* s, bool withTerrain) {
     g_ReflectionCounts.depthRenders++;
     SetReflectionDepthCamera(s);
@@ -172,7 +172,9 @@ void DrawReflectionDepthPass(DesignSettings* s, bool withTerrain) {
     if (s->CutawayState != 0) {
         glEnable(GL_CLIP_PLANE0);
     }
+    BeginBatchedFullPasses();
     DrawSceneFaces(g_Scene.firstRecord);
+    EndBatchedFullPasses();
     glDisable(GL_CLIP_PLANE0);
     if (withTerrain) {
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
