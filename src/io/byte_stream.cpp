@@ -241,6 +241,29 @@ bool WriteBytesOverFile(const char* path, const void* bytes, int32_t count) {
     return written;
 }
 
+bool MakeFileRoom(const char* path, int32_t count) {
+    // The room is made as the disk gives it: on a full disk there is none.
+    if (!path || !path[0] || count <= 0 || g_diskFull) {
+        return false;
+    }
+    HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    // Zeros from a block never written, whose pages all map the system's one zero page.
+    static uint8_t zeros[256 * 1024];
+    bool written = true;
+    for (int32_t at = 0; written && at < count; at += (int32_t)sizeof zeros) {
+        const int32_t part = count - at < (int32_t)sizeof zeros ? count - at : (int32_t)sizeof zeros;
+        written = WriteToFile(file, zeros, part);
+    }
+    written = CloseHandle(file) && written;
+    if (!written) {
+        DeleteFileA(path);
+    }
+    return written;
+}
+
 bool WriteBufferOverFile(const char* path) {
     const ByteStream& s = g_Stream;
     return s.Buffered && !s.WriteFailed && WriteBytesOverFile(path, s.Buffer, s.Buffer ? s.Position : 0);

@@ -63,6 +63,12 @@ bool FlushWriteBuffer(HANDLE file);
 // failed; a file made by the call is then deleted.
 bool WriteBytesOverFile(const char* path, const void* bytes, int32_t count);
 
+// Makes a missing file at `path` hold `count` zero bytes, so that a later WriteBytesOverFile of
+// about that size writes over room the file system has already given it instead of growing a new
+// file, which takes several times as long. Nothing for a file that exists. False when the file
+// existed or could not be made whole (a part made is deleted).
+bool MakeFileRoom(const char* path, int32_t count);
+
 // WriteBytesOverFile with the buffered bytes, which stay buffered, so that the same bytes can go
 // to another file after it. False also when a write was dropped on the way into the buffer.
 bool WriteBufferOverFile(const char* path);

@@ -30,6 +30,7 @@
 #include "io/design_body.h"
 #include "io/design_files.h"
 #include "io/object_records.h"
+#include "io/side_file_write.h"
 #include "io/stream_modes.h"
 #include "io/undo_ring.h"
 
@@ -72,6 +73,16 @@ void WriteSnapshotContent() {
     StreamWrite(path, length);
     WriteDesignBody();
     g_lastSnapshotBytes = g_Stream.Position;
+}
+
+// Whether the side thread made the room of the slot file being written (a file that did not exist).
+bool g_slotRoomMade = false;
+
+// The snapshot encoded while the side thread makes the room of a new slot file, and that room then
+// waited for, so that the snapshot is written over it.
+void WriteSnapshotContentBesideRoom() {
+    WriteSnapshotContent();
+    g_slotRoomMade = FinishSideFileWrite();
 }
 
 // The path a snapshot carries; a longer one than a path can be is kept to its first 259 bytes.
@@ -131,7 +142,23 @@ bool SaveUndoFile(const char* path) {
         WaitCursor wait;
         KeepSnapshotBlock();
         g_readSnapshotBytes = -1;
-        written = WriteStreamToWorkFiles(path, recovery, WriteSnapshotContent, g_snapshotBlock, g_snapshotBlockSize);
+        // A slot the ring has not reached before has no file yet; growing a new file to a
+        // snapshot's size takes longer than the encoding, so its room is made beside it (nothing
+        // for a slot whose file exists, and asking on the side costs the step less than asking
+        // first). The room is zeros in a slot no step refers to until the snapshot is written
+        // over it.
+        g_slotRoomMade = false;
+        if (g_lastSnapshotBytes > 0) {
+            StartSideFileWrite(path, nullptr, g_lastSnapshotBytes);
+        }
+        written = WriteStreamToWorkFiles(path, recovery, WriteSnapshotContentBesideRoom, g_snapshotBlock,
+                                         g_snapshotBlockSize);
+        // Nothing is left running past the step, even when the write stopped before the encoding.
+        FinishSideFileWrite();
+        // The room of a step that was not stored goes with it, as a file the write made would.
+        if (!written && g_slotRoomMade) {
+            DeleteFileA(path);
+        }
     }
     if (!written) {
         ShowMessageBox(

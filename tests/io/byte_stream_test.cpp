@@ -7,6 +7,7 @@
 
 #include "core/base/memory.h"
 #include "io/byte_stream.h"
+#include "io/side_file_write.h"
 #include "io/stream_modes.h"
 #include "io_fixture.h"
 #include "support/test_files.h"
@@ -245,6 +246,64 @@ TEST_F(ByteStreamTest, WritingOverAFileLeavesExactlyTheNewBytesOrOnAFullDiskTheO
     EXPECT_EQ(std::string("\x00\x00\x2C\xEC", 4), ReadFileBytes(path));
     EXPECT_EQ(std::string("\x00\x00\x2C\xEC", 4), ReadFileBytes(copy));
     EXPECT_FALSE(WriteBytesOverFile((folder + "\\no folder\\x.bin").c_str(), "x", 1));
+    RemoveFolderTree(folder);
+}
+
+TEST_F(ByteStreamTest, RoomMadeForAMissingFileIsZerosThatAWriteOverItEndsAtItsBytes) {
+    const std::string folder = MakeTempFolder("stream");
+    const std::string path = folder + "\\room.bin";
+    struct Case {
+        const char* what;
+        const char* before;  // null: no file
+        int32_t room;
+        bool fullDisk;
+        bool made;
+        size_t size;  // of the file after it; 0 with no file
+    } cases[] = {
+        {"a missing file", nullptr, 1000, false, true, 1000},
+        // More than one block of zeros is written.
+        {"a room of several blocks", nullptr, 600001, false, true, 600001},
+        {"a file that exists is left alone", "old", 1000, false, false, 3},
+        {"no room on a full disk", nullptr, 1000, true, false, 0},
+        {"nothing to make", nullptr, 0, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        DeleteFileA(path.c_str());
+        if (c.before) {
+            WriteFileBytes(path, c.before);
+        }
+        SimulateFullDisk(c.fullDisk);
+        EXPECT_EQ(c.made, MakeFileRoom(path.c_str(), c.room)) << c.what;
+        SimulateFullDisk(false);
+        const std::string bytes = ReadFileBytes(path);
+        EXPECT_EQ(c.size, bytes.size()) << c.what;
+        if (c.made) {
+            EXPECT_EQ(std::string::npos, bytes.find_first_not_of('\0')) << c.what;
+        }
+    }
+    // The bytes written over the room are all the file then holds.
+    DeleteFileA(path.c_str());
+    ASSERT_TRUE(MakeFileRoom(path.c_str(), 4096));
+    EXPECT_TRUE(WriteBytesOverFile(path.c_str(), "snapshot", 8));
+    EXPECT_EQ("snapshot", ReadFileBytes(path));
+    EXPECT_FALSE(MakeFileRoom((folder + "\\no folder\\x.bin").c_str(), 10));
+    RemoveFolderTree(folder);
+}
+
+TEST_F(ByteStreamTest, AWriteBesideTheCallerIsWholeOnceFinishedAndANewOneFinishesTheLast) {
+    const std::string folder = MakeTempFolder("stream");
+    const std::string first = folder + "\\first.bin", second = folder + "\\second.bin";
+    WriteFileBytes(first, "an older and longer content");
+    StartSideFileWrite(first.c_str(), reinterpret_cast<const uint8_t*>("first"), 5);
+    StartSideFileWrite(second.c_str(), nullptr, 300000);
+    EXPECT_EQ("first", ReadFileBytes(first)) << "the first write was finished before the second began";
+    EXPECT_TRUE(FinishSideFileWrite());
+    EXPECT_EQ(300000u, ReadFileBytes(second).size());
+    EXPECT_FALSE(FinishSideFileWrite()) << "nothing started since";
+    StartSideFileWrite(second.c_str(), nullptr, 10);
+    EXPECT_FALSE(FinishSideFileWrite()) << "no room is made for a file that exists";
+    StartSideFileWrite((folder + "\\no folder\\x.bin").c_str(), reinterpret_cast<const uint8_t*>("x"), 1);
+    EXPECT_FALSE(FinishSideFileWrite());
     RemoveFolderTree(folder);
 }
 

@@ -285,6 +285,39 @@ TEST_F(UndoRingTest, SlotsWrittenOverLargerAndSmallerSnapshotsHoldExactlyTheirSt
     g_App.undoLevels = 25;
 }
 
+TEST_F(UndoRingTest, StepsIntoSlotsNotWrittenBeforeHoldExactlyTheirStepAndNothingMore) {
+    // The first round of a ring writes each step into a slot that has no file yet, made from the
+    // size of the step before: a step larger or smaller than that must still leave exactly its own
+    // bytes, and no slot beyond the newest step gets a file.
+    ResetUndoRing();
+    const int edits[] = {0, 2, 2, 0, 0, 2};
+    for (int n : edits) {
+        Edit(n);
+        EXPECT_TRUE(ReadFileBytes(SlotFile(doc_.undoCurrent)) == ReadFileBytes(RecoveryFile()))
+            << "edit " << n << " into slot " << doc_.undoCurrent;
+    }
+    const int32_t newest = doc_.undoNewest;
+    UndoLastStep();
+    EXPECT_TRUE(ReadFileBytes(SlotFile(doc_.undoCurrent)) == ReadFileBytes(RecoveryFile()))
+        << "the recovery copy is the step undone to";
+    RedoStep();
+    EXPECT_EQ(newest, doc_.undoCurrent);
+    EXPECT_TRUE(ReadFileBytes(SlotFile(newest)) == ReadFileBytes(RecoveryFile()));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(SlotFile(newest + 1).c_str()));
+
+    // A step that cannot be stored leaves no file in the slot it was meant for.
+    const std::string recovery = ReadFileBytes(RecoveryFile());
+    MessageBoxScript script;
+    script.AnswerAllWith(IDOK);
+    SimulateFullDisk(true);
+    Edit(0);
+    SimulateFullDisk(false);
+    EXPECT_EQ(1u, script.Shown().size());
+    EXPECT_EQ(newest, doc_.undoCurrent);
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(SlotFile(newest + 1).c_str()));
+    EXPECT_TRUE(recovery == ReadFileBytes(RecoveryFile()));
+}
+
 TEST_F(UndoRingTest, AnUndoDeselectsWhatHiddenFloorsAndPlansHoldAndNothingElse) {
     // An undo brings back the selection of its step, and takes it off everything the plan does
     // not show: objects on hidden floors and in plans the design does not show.
