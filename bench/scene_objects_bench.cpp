@@ -54,7 +54,8 @@ void RaiseTerrain(Document* doc) {
     }
 }
 
-void AddObjects(Document* doc) {
+// The objects above; `draped` false leaves the fill regions out (what draping them costs).
+void AddObjects(Document* doc, bool draped) {
     Layer* floor = doc->firstLayer;
     RaiseTerrain(doc);
     for (int i = 0; i < kPlants; i++) {
@@ -80,7 +81,7 @@ void AddObjects(Document* doc) {
         AppendObjectToList(&group->FirstChild, light);
         AddObjectToLayer(group, floor);
     }
-    for (int i = 0; i < kDrapedRegions; i++) {
+    for (int i = 0; draped && i < kDrapedRegions; i++) {
         PlanObject* region = Square(floor, ObjectKind::FillRegion, 300.0f + (float)(i % 5) * 1000.0f,
                                     400.0f + (float)(i / 5) * 1000.0f, 150.0f);
         for (PathPoint* p = region->FirstPoint; p; p = p->Next) {
@@ -101,17 +102,22 @@ void SizePlants() {
     }
 }
 
-std::string ObjectsNote(const FrameBenchView& view) {
+std::string ObjectsNote(const FrameBenchView& view, bool draped = true) {
     char note[96];
     snprintf(note, sizeof note, "%d plants, %d lights, %dx%d terrain, %d draped; ", kPlants, kLights, kTerrainCells,
-             kTerrainCells, kDrapedRegions);
+             kTerrainCells, draped ? kDrapedRegions : 0);
     return note + view.Note();
 }
 
+void AddAllObjects(Document* doc) {
+    AddObjects(doc, true);
+}
+
 // The interactive frame of a drag over the objects; `viewFlags` are added to the design's 3D view
-// flags first (the stage rows leave a part out to show what it costs).
-void ObjectsInteractiveFrame(BenchRun& run, uint32_t viewFlags, const std::string& what) {
-    FrameBenchView view(kViewWidth, kViewHeight, AddObjects);
+// flags first (the stage rows leave a part out to show what it costs), `draped` false leaves the
+// draped regions out of the design.
+void ObjectsInteractiveFrame(BenchRun& run, uint32_t viewFlags, const std::string& what, bool draped = true) {
+    FrameBenchView view(kViewWidth, kViewHeight, [draped](Document* doc) { AddObjects(doc, draped); });
     if (!view.Ready()) {
         run.Fail("no rendering context or no frame");
         return;
@@ -131,7 +137,7 @@ void ObjectsInteractiveFrame(BenchRun& run, uint32_t viewFlags, const std::strin
     });
     char rate[48];
     snprintf(rate, sizeof rate, "%.1f frames/s; ", run.MedianMs() > 0.0 ? 1000.0 / run.MedianMs() : 0.0);
-    run.Note(what + rate + ObjectsNote(view));
+    run.Note(what + rate + ObjectsNote(view, draped));
 }
 
 void ObjectsInteractiveFrameRow(BenchRun& run) {
@@ -150,10 +156,17 @@ void ObjectsOnFlatGroundRow(BenchRun& run) {
 }
 BENCH_ROW("3D objects stage: interactive frame on flat ground", ObjectsOnFlatGroundRow);
 
+// The same frame without the regions draped over the terrain: each is laid on the terrain as the
+// fine pieces of its cells, most of the frame's triangles.
+void ObjectsWithoutDrapedRegionsRow(BenchRun& run) {
+    ObjectsInteractiveFrame(run, 0, "no draped regions; ", false);
+}
+BENCH_ROW("3D objects stage: interactive frame without draped regions", ObjectsWithoutDrapedRegionsRow);
+
 // What bounds the frame above: its set-up with the backdrop and the terrain, every face of the
 // scene's records in one draw of one texture, and the read-back and copy.
 void ObjectsOneDrawBoundRow(BenchRun& run) {
-    FrameBenchView view(kViewWidth, kViewHeight, AddObjects);
+    FrameBenchView view(kViewWidth, kViewHeight, AddAllObjects);
     if (!view.Ready()) {
         run.Fail("no rendering context or no frame");
         return;
@@ -173,7 +186,7 @@ void ObjectsOneDrawBoundRow(BenchRun& run) {
 BENCH_ROW("3D objects bound: one draw of every face", ObjectsOneDrawBoundRow);
 
 void ObjectsFullFrameRow(BenchRun& run) {
-    FrameBenchView view(kViewWidth, kViewHeight, AddObjects);
+    FrameBenchView view(kViewWidth, kViewHeight, AddAllObjects);
     if (!view.Ready()) {
         run.Fail("no rendering context or no frame");
         return;

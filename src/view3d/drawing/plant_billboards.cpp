@@ -163,10 +163,9 @@ void SendColour(const RGB16& colour, GLubyte alpha) {
 
 void BeginPicture(int32_t name) {
     glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, (GLuint)name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    // Through the texture filters' record, so that a surface drawn with the same picture
+    // afterwards finds its own filter set again, not the one the plant left.
+    BindTextureFiltered(name, GL_LINEAR);
     glEnable(GL_ALPHA_TEST);
     glAlphaFunc(GL_GREATER, 0.5f);
 }

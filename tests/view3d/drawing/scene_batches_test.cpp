@@ -22,6 +22,7 @@
 #include "view3d/frame/interactive_frame.h"
 #include "view3d/scene/scene_records.h"
 #include "view3d/scene/scene_state.h"
+#include "view3d/textures/texture_loading.h"
 #include "view3d/window/scene_views.h"
 #include "view3d/window/view_window.h"
 
@@ -79,6 +80,8 @@ protected:
         UpdateTextureProjection(square);
     }
 
+    void BuildPlantsAndDrapedRegion();
+
     // Squares of `kind` at one height, each overlapping the one before, in textures that change
     // from square to square (0: none).
     void OverlappingSquares(int16_t kind, float z, const std::vector<int32_t>& textures) {
@@ -132,9 +135,12 @@ TEST_F(SceneBatchesTest, OverlappingSurfacesShowAsTheyDoDrawnRecordByRecord) {
     }
 }
 
-TEST_F(SceneBatchesTest, PlantsAndARegionDrapedOnASlopedTerrainShowAsTheyDoDrawnRecordByRecord) {
-    // The terrain falls 3 inches a column toward +x: the region lying on it is drawn as patches
-    // of its own, among surfaces gathered into batches; plants go out in one draw a picture.
+// The terrain falls 3 inches a column toward +x: the region lying on it is drawn as patches of
+// its own, among surfaces gathered into batches; three plants in picture kPlantPicture go out in
+// one draw a picture.
+constexpr int32_t kPlantPicture = 3000;
+
+void SceneBatchesTest::BuildPlantsAndDrapedRegion() {
     constexpr int kCells = 8;
     DesignSettings* s = doc_.settings;
     s->BoundsMinX = s->BoundsMinZ = -200.0f;
@@ -156,7 +162,7 @@ TEST_F(SceneBatchesTest, PlantsAndARegionDrapedOnASlopedTerrainShowAsTheyDoDrawn
     for (float x : {-60.0f, 0.0f, 60.0f}) {
         PlanObject* plant = Outline(First(), ObjectKind::Plant, {{x - 40, 0, -60}, {x + 40, 0, -60}, {x + 40, 0, 20}, {x - 40, 0, 20}});
         for (PathPoint* p = plant->FirstPoint; p; p = p->Next) {
-            p->Material = p->Material2 = 3000;
+            p->Material = p->Material2 = kPlantPicture;
         }
     }
     LookAtOrigin(300, 15);
@@ -167,12 +173,36 @@ TEST_F(SceneBatchesTest, PlantsAndARegionDrapedOnASlopedTerrainShowAsTheyDoDrawn
             r->billboardHeight = 100.0f;
         }
     }
+}
+
+TEST_F(SceneBatchesTest, PlantsAndARegionDrapedOnASlopedTerrainShowAsTheyDoDrawnRecordByRecord) {
+    BuildPlantsAndDrapedRegion();
     std::vector<uint8_t> singleReplayed, batchedReplayed;
     const std::vector<uint8_t> single = Interaction(false, &singleReplayed);
     const std::vector<uint8_t> batched = Interaction(true, &batchedReplayed);
     EXPECT_EQ(0u, DifferingPixels(single, batched)) << "the first frame of a drag";
     EXPECT_EQ(0u, DifferingPixels(singleReplayed, batchedReplayed)) << "a replayed frame";
     EXPECT_GT(DistinctColours(single), 20u);
+    FreeRecord(doc_.terrainGrid);
+    doc_.terrainGrid = nullptr;
+}
+
+TEST_F(SceneBatchesTest, PlantsLeaveTheFilterOfTheirPictureAsTheTextureRecordSaysIt) {
+    // A surface that shows the plants' picture unfiltered must find it so again after the plants
+    // drew it filtered: the record of texture filters is told what the plants set.
+    BuildPlantsAndDrapedRegion();
+    std::vector<uint8_t> replayed;
+    Interaction(true, &replayed);
+    BindTextureFiltered(kPlantPicture, GL_NEAREST);
+    DrawScene3DFast(doc_.settings);
+    DrawSceneStyled(g_Scene.firstRecord);
+    BindTextureFiltered(kPlantPicture, GL_NEAREST);
+    GLint minFilter = 0, magFilter = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &magFilter);
+    EXPECT_EQ(GL_NEAREST, minFilter);
+    EXPECT_EQ(GL_NEAREST, magFilter);
+    glBindTexture(GL_TEXTURE_2D, 0);
     FreeRecord(doc_.terrainGrid);
     doc_.terrainGrid = nullptr;
 }
