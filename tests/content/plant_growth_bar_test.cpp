@@ -45,6 +45,7 @@ class PlantGrowthDrawingTest : public DesignTest {
         folder_ = TestProgramFolder();
         g_App.programFolder = &folder_[0];
         status_ = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 400, 16, nullptr, nullptr, nullptr, nullptr);
+        ASSERT_NE(nullptr, status_) << "the status window could not be made: error " << GetLastError();
         g_Windows.statusBarWindow = status_;
         dc_ = CreateCompatibleDC(nullptr);
         BITMAPINFO info = {};

@@ -48,6 +48,7 @@ class ToolbarButtonRunTest : public DesignTest {
         }
         window_ = CreateWindowExA(WS_EX_TOPMOST, "ButtonTestHost", "buttons", WS_POPUP | WS_VISIBLE, kScreenX,
                                   kScreenY, 200, 100, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+        ASSERT_NE(nullptr, window_) << "the test window could not be made: error " << GetLastError();
         PumpMessagesUntilIdle();
     }
     void TearDown() override {
