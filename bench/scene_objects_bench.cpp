@@ -109,10 +109,6 @@ std::string ObjectsNote(const FrameBenchView& view, bool draped = true) {
     return note + view.Note();
 }
 
-void AddAllObjects(Document* doc) {
-    AddObjects(doc, true);
-}
-
 // The interactive frame of a drag over the objects; `viewFlags` are added to the design's 3D view
 // flags first (the stage rows leave a part out to show what it costs), `draped` false leaves the
 // draped regions out of the design.
@@ -166,7 +162,7 @@ BENCH_ROW("3D objects stage: interactive frame without draped regions", ObjectsW
 // What bounds the frame above: its set-up with the backdrop and the terrain, every face of the
 // scene's records in one draw of one texture, and the read-back and copy.
 void ObjectsOneDrawBoundRow(BenchRun& run) {
-    FrameBenchView view(kViewWidth, kViewHeight, AddAllObjects);
+    FrameBenchView view(kViewWidth, kViewHeight, [](Document* doc) { AddObjects(doc, true); });
     if (!view.Ready()) {
         run.Fail("no rendering context or no frame");
         return;
@@ -186,7 +182,7 @@ void ObjectsOneDrawBoundRow(BenchRun& run) {
 BENCH_ROW("3D objects bound: one draw of every face", ObjectsOneDrawBoundRow);
 
 void ObjectsFullFrameRow(BenchRun& run) {
-    FrameBenchView view(kViewWidth, kViewHeight, AddAllObjects);
+    FrameBenchView view(kViewWidth, kViewHeight, [](Document* doc) { AddObjects(doc, true); });
     if (!view.Ready()) {
         run.Fail("no rendering context or no frame");
         return;

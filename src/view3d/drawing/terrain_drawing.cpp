@@ -102,6 +102,9 @@ bool IsOutlineStyle(int16_t style) {
     return style == kStyleWireframe || style == kStyleLinePass;
 }
 
+// A plain cell's corners (in patch order) around its polygon.
+constexpr int kPolygonOrder[4] = {0, 2, 3, 1};
+
 // One cell of the terrain: a polygon, a trimmed patch where a floor outline crosses it, nothing
 // under a floor.
 // The cells of the filled styles, gathered and sent as one draw of triangles: a plain cell's
@@ -113,7 +116,6 @@ struct CellRun {
 
     void AddPolygon(const float corners[4][3], const float rgba[4][4], const float tex[4][2], bool colours,
                     bool textured) {
-        static const int kPolygonOrder[4] = {0, 2, 3, 1};
         const uint32_t first = (uint32_t)(triangles.positions.size() / 3);
         for (int k : kPolygonOrder) {
             triangles.positions.insert(triangles.positions.end(), corners[k], corners[k] + 3);
@@ -168,7 +170,6 @@ void DrawTerrainCell(const CellPaint& p, int32_t r, int32_t c, const RGB16& colo
             p.run->AddPolygon(corners, rgba, tex, p.colours, p.textured);
             return;
         }
-        static const int kPolygonOrder[4] = {0, 2, 3, 1};
         glBegin(GL_POLYGON);
         for (int k : kPolygonOrder) {
             if (p.colours) {

@@ -66,8 +66,7 @@ protected:
         return rgba;
     }
     int LitPixels() const {
-        std::vector<unsigned char> rgba((size_t)kWidth * kHeight * 4);
-        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        const std::vector<unsigned char> rgba = Picture();
         int lit = 0;
         for (size_t i = 0; i < rgba.size(); i += 4) {
             lit += rgba[i] > 128;
