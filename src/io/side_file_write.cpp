@@ -23,7 +23,6 @@ SRWLOCK g_lock = SRWLOCK_INIT;
 CONDITION_VARIABLE g_changed = CONDITION_VARIABLE_INIT;
 bool g_threadMade = false;
 bool g_pending = false;   // g_write holds a write the side thread has not finished
-bool g_running = false;   // a write was started and not yet waited for
 
 bool RunWrite(const SideWrite& write) {
     return write.bytes ? WriteBytesOverFile(write.path, write.bytes, write.count)
@@ -79,18 +78,14 @@ void StartSideFileWrite(const char* path, const uint8_t* bytes, int32_t count) {
     AcquireSRWLockExclusive(&g_lock);
     g_write = write;
     g_pending = true;
-    g_running = true;
     WakeAllConditionVariable(&g_changed);
     ReleaseSRWLockExclusive(&g_lock);
 }
 
 bool FinishSideFileWrite() {
     AcquireSRWLockExclusive(&g_lock);
-    if (g_running) {
-        while (g_pending) {
-            SleepConditionVariableSRW(&g_changed, &g_lock, INFINITE, 0);
-        }
-        g_running = false;
+    while (g_pending) {
+        SleepConditionVariableSRW(&g_changed, &g_lock, INFINITE, 0);
     }
     const bool result = g_write.result;
     g_write.result = false;
