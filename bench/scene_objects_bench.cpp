@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "bench_harness.h"
@@ -102,6 +103,11 @@ void SizePlants() {
     }
 }
 
+// What a bench view adds to its design: the objects above, with or without the draped regions.
+std::function<void(Document*)> ObjectsAdder(bool draped) {
+    return [draped](Document* doc) { AddObjects(doc, draped); };
+}
+
 std::string ObjectsNote(const FrameBenchView& view, bool draped = true) {
     char note[96];
     snprintf(note, sizeof note, "%d plants, %d lights, %dx%d terrain, %d draped; ", kPlants, kLights, kTerrainCells,
@@ -113,7 +119,7 @@ std::string ObjectsNote(const FrameBenchView& view, bool draped = true) {
 // flags first (the stage rows leave a part out to show what it costs), `draped` false leaves the
 // draped regions out of the design.
 void ObjectsInteractiveFrame(BenchRun& run, uint32_t viewFlags, const std::string& what, bool draped = true) {
-    FrameBenchView view(kViewWidth, kViewHeight, [draped](Document* doc) { AddObjects(doc, draped); });
+    FrameBenchView view(kViewWidth, kViewHeight, ObjectsAdder(draped));
     if (!view.Ready()) {
         run.Fail("no rendering context or no frame");
         return;
@@ -162,7 +168,7 @@ BENCH_ROW("3D objects stage: interactive frame without draped regions", ObjectsW
 // What bounds the frame above: its set-up with the backdrop and the terrain, every face of the
 // scene's records in one draw of one texture, and the read-back and copy.
 void ObjectsOneDrawBoundRow(BenchRun& run) {
-    FrameBenchView view(kViewWidth, kViewHeight, [](Document* doc) { AddObjects(doc, true); });
+    FrameBenchView view(kViewWidth, kViewHeight, ObjectsAdder(true));
     if (!view.Ready()) {
         run.Fail("no rendering context or no frame");
         return;
@@ -182,7 +188,7 @@ void ObjectsOneDrawBoundRow(BenchRun& run) {
 BENCH_ROW("3D objects bound: one draw of every face", ObjectsOneDrawBoundRow);
 
 void ObjectsFullFrameRow(BenchRun& run) {
-    FrameBenchView view(kViewWidth, kViewHeight, [](Document* doc) { AddObjects(doc, true); });
+    FrameBenchView view(kViewWidth, kViewHeight, ObjectsAdder(true));
     if (!view.Ready()) {
         run.Fail("no rendering context or no frame");
         return;

@@ -105,8 +105,6 @@ bool IsOutlineStyle(int16_t style) {
 // A plain cell's corners (in patch order) around its polygon.
 constexpr int kPolygonOrder[4] = {0, 2, 3, 1};
 
-// One cell of the terrain: a polygon, a trimmed patch where a floor outline crosses it, nothing
-// under a floor.
 // The cells of the filled styles, gathered and sent as one draw of triangles: a plain cell's
 // polygon as the two triangles the renderer splits it into, corners in its order, and a trimmed
 // cell's patch as the triangles of its pieces, so that the picture is the one cell by cell gives
@@ -146,6 +144,8 @@ struct CellPaint {
     CellRun* run;   // null: each plain cell drawn as its polygon
 };
 
+// One cell of the terrain: a polygon, a trimmed patch where a floor outline crosses it, nothing
+// under a floor.
 void DrawTerrainCell(const CellPaint& p, int32_t r, int32_t c, const RGB16& colourAbove0, const RGB16& colourAbove1,
                      const RGB16& colourBelow0, const RGB16& colourBelow1) {
     const GroundGrid& g = *p.grid;
