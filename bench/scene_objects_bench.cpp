@@ -158,8 +158,8 @@ void ObjectsOnFlatGroundRow(BenchRun& run) {
 }
 BENCH_ROW("3D objects stage: interactive frame on flat ground", ObjectsOnFlatGroundRow);
 
-// The same frame without the regions draped over the terrain: each is laid on the terrain as the
-// fine pieces of its cells, most of the frame's triangles.
+// The same frame without the regions draped over the terrain: each is laid on the terrain as
+// the pieces of the cells it meets, cut by its outline.
 void ObjectsWithoutDrapedRegionsRow(BenchRun& run) {
     ObjectsInteractiveFrame(run, 0, "no draped regions; ", false);
 }

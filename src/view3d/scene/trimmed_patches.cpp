@@ -35,7 +35,7 @@ using Loop = std::vector<ParamPoint>;
 
 struct TrimmedPatchRenderer {
     PatchDisplay display = PatchDisplay::kFill;
-    float uStep = 0.1f, vStep = 0.1f;
+    float uStep = 1.0f, vStep = 1.0f;   // across the parameter square
     bool hasCorners = false, hasColours = false, hasTexCoords = false;
     float corners[4][3] = {};
     float colours[4][4] = {};
@@ -428,12 +428,14 @@ void DrawPatchTriangles(PatchTriangles& triangles) {
     triangles = PatchTriangles();
 }
 
-void SetPatchSampling(TrimmedPatchRenderer* renderer, float uStep, float vStep) {
+void SetPatchSampling(TrimmedPatchRenderer* renderer, float uSamples, float vSamples) {
     if (!renderer) {
         return;
     }
-    renderer->uStep = uStep > 0.0f && uStep <= 1.0f ? uStep : 1.0f;
-    renderer->vStep = vStep > 0.0f && vStep <= 1.0f ? vStep : 1.0f;
+    // Fewer than one sample over the square's unit length leave it one step (and so does a
+    // count of 0 or less).
+    renderer->uStep = uSamples >= 1.0f ? 1.0f / uSamples : 1.0f;
+    renderer->vStep = vSamples >= 1.0f ? 1.0f / vSamples : 1.0f;
 }
 
 void BeginTrimmedSurface(TrimmedPatchRenderer* renderer) {

@@ -25,14 +25,17 @@ struct PatchTriangles {
 // How a patch is drawn: filled triangles, or the outline of what the trimming leaves.
 enum class PatchDisplay { kFill, kOutline };
 
-// A renderer with fill display and steps of 0.1 in u and v. The caller frees it with
+// A renderer with fill display that draws each patch as one piece. The caller frees it with
 // DeleteTrimmedPatchRenderer; null only when memory is exhausted.
 TrimmedPatchRenderer* NewTrimmedPatchRenderer();
 void DeleteTrimmedPatchRenderer(TrimmedPatchRenderer* renderer);
 
 void SetPatchDisplay(TrimmedPatchRenderer* renderer, PatchDisplay display);
-// The sampling distance in parameter space; steps of 0 or less, or above 1, mean 1.
-void SetPatchSampling(TrimmedPatchRenderer* renderer, float uStep, float vStep);
+// The sampling by distance in the parameter square, as a NURBS renderer's domain-distance
+// sampling takes its steps: samples per unit length in u and in v. Each side of the square is
+// cut into that many even pieces (rounded up); with fewer than one sample (the 0.1 the terrain
+// and the draped regions ask for) the square is one piece, which only its trimming loops cut.
+void SetPatchSampling(TrimmedPatchRenderer* renderer, float uSamples, float vSamples);
 
 // Filled patches are added to `target` from now on (null: drawn again). The outline display
 // always draws.

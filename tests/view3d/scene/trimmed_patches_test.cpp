@@ -104,19 +104,39 @@ TEST_F(TrimmedPatchTest, SingleCounterClockwiseLoopKeepsOnlyItsInside) {
     EXPECT_EQ(255, At(0.2f, 0.95f).r);
 }
 
-TEST_F(TrimmedPatchTest, NoLoopKeepsTheWholeSquareWithBilinearColours) {
-    BeginSquare();
-    // Red at u 0, green at u 1: the middle is the half mix.
-    const float colours[4][4] = {{1, 0, 0, 1}, {1, 0, 0, 1}, {0, 1, 0, 1}, {0, 1, 0, 1}};
-    PatchColours(renderer_, colours);
-    EndTrimmedSurface(renderer_);
-    EXPECT_EQ(200, LastPatchTriangleCount(renderer_));
-    const Pixel left = At(0.02f, 0.5f), middle = At(0.5f, 0.5f), right = At(0.98f, 0.5f);
-    EXPECT_GT(left.r, 240);
-    EXPECT_LT(left.g, 15);
-    EXPECT_NEAR(128, middle.r, 12);
-    EXPECT_NEAR(128, middle.g, 12);
-    EXPECT_GT(right.g, 240);
+// The sampling counts samples per unit length of the square, as a NURBS renderer sampling by
+// domain distance does: fewer than one (the 0.1 the terrain and the draped regions set) leave the
+// square one piece, its two triangles; ten cut it into ten by ten.
+TEST_F(TrimmedPatchTest, NoLoopKeepsTheWholeSquareInThePiecesItsSamplingAsks) {
+    const struct {
+        float samples;   // 0: the new renderer's own sampling
+        int32_t triangles;
+    } cases[] = {{0.0f, 2}, {0.1f, 2}, {1.0f, 2}, {-3.0f, 2}, {10.0f, 200}, {4.0f, 32}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.samples);
+        glClear(GL_COLOR_BUFFER_BIT);
+        if (c.samples != 0.0f) {
+            SetPatchSampling(renderer_, c.samples, c.samples);
+        }
+        BeginSquare();
+        // Red at u 0, green at u 1: the middle is the half mix.
+        const float colours[4][4] = {{1, 0, 0, 1}, {1, 0, 0, 1}, {0, 1, 0, 1}, {0, 1, 0, 1}};
+        PatchColours(renderer_, colours);
+        EndTrimmedSurface(renderer_);
+        EXPECT_EQ(c.triangles, LastPatchTriangleCount(renderer_));
+        const Pixel left = At(0.02f, 0.5f), middle = At(0.5f, 0.5f), right = At(0.98f, 0.5f);
+        EXPECT_GT(left.r, 240);
+        EXPECT_LT(left.g, 15);
+        EXPECT_NEAR(128, middle.r, 12);
+        EXPECT_NEAR(128, middle.g, 12);
+        EXPECT_GT(right.g, 240);
+        const std::vector<unsigned char> rgba = Picture();
+        int drawn = 0;
+        for (size_t p = 0; p < rgba.size(); p += 4) {
+            drawn += rgba[p] || rgba[p + 1];
+        }
+        EXPECT_EQ(kWidth * kHeight, drawn) << "the whole square is drawn";
+    }
 }
 
 TEST_F(TrimmedPatchTest, OutlineDisplayDrawsTheSquareEdgeAndTheHoleEdge) {
