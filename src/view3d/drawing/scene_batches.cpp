@@ -123,6 +123,14 @@ bool SceneBatches::Empty() const {
     return true;
 }
 
+int64_t SceneBatches::TriangleCount() const {
+    int64_t indices = 0;
+    for (const Batch& batch : batches_) {
+        indices += batch.vertexBuffer ? batch.indexCount : (int64_t)batch.arrays.indices.size();
+    }
+    return indices / 3;
+}
+
 void SceneBatches::Upload(bool floatColours) {
     std::stable_sort(batches_.begin(), batches_.end(),
                      [](const Batch& a, const Batch& b) {

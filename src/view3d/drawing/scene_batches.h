@@ -66,6 +66,8 @@ public:
     // The arrays the faces of `state` are added to.
     BatchArrays* ArraysFor(const BatchState& state);
     bool Empty() const;
+    // The triangles the batches draw.
+    int64_t TriangleCount() const;
     // Puts the batches in their order of drawing (the decals after every surface; by step, then
     // by the order their states came) and moves the arrays into buffers of the renderer, where it
     // has them (else they are kept and sent at every draw). Colours go out as floating point

@@ -9,6 +9,28 @@
 
 #include "view3d/scene/scene_state.h"
 
+namespace {
+
+// The renderer fills what it was sent only when it is flushed: a scene sent in one piece is filled
+// after all of it was sent, one flushed every so many triangles is filled while the rest is sent.
+// Fewer are not worth waking the renderer's threads for.
+constexpr int64_t kTrianglesPerFlush = 10000;
+
+class FlushedEvery {
+public:
+    void Sent(int64_t triangles) {
+        pending_ += triangles;
+        if (pending_ >= kTrianglesPerFlush) {
+            glFlush();
+            pending_ = 0;
+        }
+    }
+
+private:
+    int64_t pending_ = 0;
+};
+
+} // namespace
 
 bool ScenePlayback::OpenList() {
     const GLuint id = glGenLists(1);
@@ -69,11 +91,13 @@ void ScenePlayback::End() {
 }
 
 void ScenePlayback::Replay() const {
+    FlushedEvery flush;
     for (const Step& step : steps_) {
         if (step.list != 0) {
             glCallList(step.list);
         } else {
             step.batches.Draw();
+            flush.Sent(step.batches.TriangleCount());
         }
     }
 }

@@ -227,6 +227,9 @@ void DrawScene3DFast(DesignSettings* s) {
     if (s->TrensaMode) {
         glDisable(GL_BLEND);
     }
+    // Sent on now, the backdrop and the ground are filled while the scene is sent (the renderer
+    // fills only what was flushed).
+    glFlush();
 }
 
 void DrawSceneStyled(SceneRecord* first) {
