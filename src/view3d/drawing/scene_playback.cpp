@@ -16,20 +16,6 @@ namespace {
 // Fewer are not worth waking the renderer's threads for.
 constexpr int64_t kTrianglesPerFlush = 10000;
 
-class FlushedEvery {
-public:
-    void Sent(int64_t triangles) {
-        pending_ += triangles;
-        if (pending_ >= kTrianglesPerFlush) {
-            glFlush();
-            pending_ = 0;
-        }
-    }
-
-private:
-    int64_t pending_ = 0;
-};
-
 } // namespace
 
 bool ScenePlayback::OpenList() {
@@ -91,13 +77,17 @@ void ScenePlayback::End() {
 }
 
 void ScenePlayback::Replay() const {
-    FlushedEvery flush;
+    int64_t unflushed = 0;
     for (const Step& step : steps_) {
         if (step.list != 0) {
             glCallList(step.list);
-        } else {
-            step.batches.Draw();
-            flush.Sent(step.batches.TriangleCount());
+            continue;
+        }
+        step.batches.Draw();
+        unflushed += step.batches.TriangleCount();
+        if (unflushed >= kTrianglesPerFlush) {
+            glFlush();
+            unflushed = 0;
         }
     }
 }

@@ -29,8 +29,6 @@
 
 namespace {
 
-// The patches' sampling: 0.1 samples per unit length, each cell one piece cut by its outlines.
-constexpr float kPatchSamples = 0.1f;
 // The trimming loop that keeps a whole patch: far beyond its parameter square.
 constexpr float kKeepAllMargin = 10.0f;
 
@@ -392,7 +390,7 @@ void DrawTerrainCells(const DesignSettings* s, const GroundGrid& g, const Terrai
     paint.surfaces = surfaces;
     if (paint.patches) {
         SetPatchDisplay(paint.patches, look.outlines ? PatchDisplay::kOutline : PatchDisplay::kFill);
-        SetPatchSampling(paint.patches, kPatchSamples, kPatchSamples);
+        SetPatchSampling(paint.patches, kTerrainPatchSamples, kTerrainPatchSamples);
         SetPatchTarget(paint.patches, paint.run ? &run.triangles : nullptr);
         std::vector<RGB16> above((size_t)g.columns + 1, base), below((size_t)g.columns + 1, base);
         if (paint.colours) {
@@ -470,7 +468,7 @@ void DrawFlatGround() {
         }
         glEnd();
     } else if (TrimmedPatchRenderer* patch = NewTrimmedPatchRenderer()) {
-        SetPatchSampling(patch, kPatchSamples, kPatchSamples);
+        SetPatchSampling(patch, kTerrainPatchSamples, kTerrainPatchSamples);
         BeginTrimmedSurface(patch);
         const float corners[4][3] = {{e2, 0, e1}, {e2, 0, e3}, {e4, 0, e1}, {e4, 0, e3}};
         const float tex[4][2] = {{0, 0}, {0, sv}, {su, 0}, {su, sv}};

@@ -49,6 +49,11 @@ void GroundRepeats(const DesignSettings* s, int32_t texture, float width, float 
 int32_t BindGroundTexture(int32_t id);
 void UnbindGroundTexture(int32_t id);
 
+// The sampling of the patches laid over the terrain's cells (the cells a floor outline crosses, the
+// flat ground, the draped regions): 0.1 samples per unit length, so each cell is one piece, which
+// only its outlines cut (SetPatchSampling).
+constexpr float kTerrainPatchSamples = 0.1f;
+
 // Adds each outline of the list to the current patch as one trimming loop, mapped into the cell's
 // parameter square: `corners` are the patch's control points (OpenGL x, y, z) in the order
 // (u 0, v 0), (u 0, v 1), (u 1, v 0), (u 1, v 1); u runs along x, v along z.

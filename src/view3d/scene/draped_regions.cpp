@@ -76,8 +76,7 @@ DrapeResult DrapeRecord(PlanObject* region, SceneRecord* record, Drape how) {
         return DrapeResult::kNotDraped;
     }
     SetPatchDisplay(renderer, paint.style == kStyleLinePass ? PatchDisplay::kOutline : PatchDisplay::kFill);
-    // 0.1 samples per unit length: each cell is one piece, cut by the region's outline.
-    SetPatchSampling(renderer, 0.1f, 0.1f);
+    SetPatchSampling(renderer, kTerrainPatchSamples, kTerrainPatchSamples);
     // The region's pieces go out as one draw: replayed from a list as one primitive, not one
     // each.
     PatchTriangles triangles;
